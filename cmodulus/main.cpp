@@ -1,0 +1,19 @@
+// cmodulus: the modulus |a + bi| of a complex number with integer parts.
+
+#include "console.hpp"
+#include "modulus.hpp"
+
+#include <cstdio>
+
+int main()
+{
+    constexpr console::Program program{"cmodulus"};
+
+    std::fputs("Zadej hodnoty komplexniho cisla:\n", stdout);
+    const auto [a, b] = program.read_pair();
+
+    const float abs = complex_math::modulus(a, b);
+    std::printf("|%d + %di| = %f.", a, b, static_cast<double>(abs));
+
+    return program.finish();
+}

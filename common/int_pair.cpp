@@ -1,0 +1,80 @@
+#include "int_pair.hpp"
+
+#include <cctype>
+
+namespace console {
+namespace {
+
+struct IntRead {
+    ReadStatus status;
+    std::int32_t value;
+};
+
+bool is_digit(int c)
+{
+    return c >= '0' && c <= '9';
+}
+
+ReadStatus failure_at(std::FILE* in, int c)
+{
+    if (c != EOF) {
+        return ReadStatus::not_a_number;
+    }
+    return std::ferror(in) != 0 ? ReadStatus::read_error : ReadStatus::end_of_input;
+}
+
+IntRead read_int(std::FILE* in)
+{
+    int c = std::getc(in);
+    while (c != EOF && std::isspace(c) != 0) {
+        c = std::getc(in);
+    }
+
+    const bool negative = c == '-';
+    if (c == '-' || c == '+') {
+        c = std::getc(in);
+    }
+    if (!is_digit(c)) {
+        return {failure_at(in, c), 0};
+    }
+
+    // The magnitude is gathered in 64 bits and stops growing once it is past
+    // every 32-bit value, so that a number of any length is consumed whole
+    // without overflowing.
+    constexpr std::int64_t limit = std::int64_t{INT32_MAX} + 1;
+    std::int64_t magnitude = 0;
+    while (is_digit(c)) {
+        if (magnitude <= limit) {
+            magnitude = magnitude * 10 + (c - '0');
+        }
+        c = std::getc(in);
+    }
+    if (c != EOF) {
+        std::ungetc(c, in);
+    } else if (std::ferror(in) != 0) {
+        return {ReadStatus::read_error, 0};
+    }
+
+    const std::int64_t value = negative ? -magnitude : magnitude;
+    if (value < INT32_MIN || value > INT32_MAX) {
+        return {ReadStatus::out_of_range, 0};
+    }
+    return {ReadStatus::ok, static_cast<std::int32_t>(value)};
+}
+
+}  // namespace
+
+PairRead read_int_pair(std::FILE* in)
+{
+    const IntRead first = read_int(in);
+    if (first.status != ReadStatus::ok) {
+        return {first.status, {}};
+    }
+    const IntRead second = read_int(in);
+    if (second.status != ReadStatus::ok) {
+        return {second.status, {}};
+    }
+    return {ReadStatus::ok, {first.value, second.value}};
+}
+
+}  // namespace console

@@ -1,0 +1,74 @@
+// The shared pair reader on its own: what it gives and, as important for a
+// dialogue that reads twice, exactly how much of the input it consumes.
+
+#include "int_pair.hpp"
+
+#include "case_name.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+namespace {
+
+using console::ReadStatus;
+
+struct Case {
+    std::string name;
+    std::string input;
+    ReadStatus status;
+    std::int32_t first;
+    std::int32_t second;
+    std::string rest;  // what is left unread (ok cases)
+};
+
+void PrintTo(const Case& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+const Case cases[] = {
+    {"StopsAfterLastDigit", "3 4\n5 6", ReadStatus::ok, 3, 4, "\n5 6"},
+    {"LeavesLetterAfterNumber", "12\n-7x", ReadStatus::ok, 12, -7, "x"},
+    {"SignStartsNextNumber", "3-4-5", ReadStatus::ok, 3, -4, "-5"},
+    {"Extremes", "-2147483648 2147483647", ReadStatus::ok, INT32_MIN, INT32_MAX, ""},
+    {"LongRunOfZeros", std::string(40, '0') + "1 -" + std::string(40, '0'), ReadStatus::ok, 1, 0, ""},
+    {"EndsBeforeSecond", "3 ", ReadStatus::end_of_input, 0, 0, ""},
+    {"SignAtEnd", "3 -", ReadStatus::end_of_input, 0, 0, ""},
+    {"DoubleSign", "--3 4", ReadStatus::not_a_number, 0, 0, ""},
+    {"HexPrefix", "0x10 4", ReadStatus::not_a_number, 0, 0, ""},
+    {"PastMaximum", "2147483648 1", ReadStatus::out_of_range, 0, 0, ""},
+    {"PastMinimum", "1 -2147483649", ReadStatus::out_of_range, 0, 0, ""},
+    {"TwentyDigits", "99999999999999999999 1", ReadStatus::out_of_range, 0, 0, ""},
+};
+
+class ReadIntPairTest : public ::testing::TestWithParam<Case> {};
+
+TEST_P(ReadIntPairTest, ReadsAndStopsWhereItShould)
+{
+    const Case& c = GetParam();
+    std::string buffer = c.input;
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> in{
+        fmemopen(buffer.data(), buffer.size(), "r"), &std::fclose};
+    ASSERT_NE(in, nullptr);
+
+    const console::PairRead got = console::read_int_pair(in.get());
+    ASSERT_EQ(got.status, c.status);
+    if (c.status != ReadStatus::ok) {
+        return;
+    }
+    EXPECT_EQ(got.pair.first, c.first);
+    EXPECT_EQ(got.pair.second, c.second);
+    std::string rest;
+    for (int ch = std::getc(in.get()); ch != EOF; ch = std::getc(in.get())) {
+        rest += static_cast<char>(ch);
+    }
+    EXPECT_EQ(rest, c.rest);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ReadIntPairTest, ::testing::ValuesIn(cases),
+                         testing_support::CaseName{});
+
+}  // namespace

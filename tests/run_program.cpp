@@ -1,0 +1,246 @@
+#include "run_program.hpp"
+
+#include <array>
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <fcntl.h>
+#include <poll.h>
+#include <stdexcept>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace testing_support {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr auto time_limit = std::chrono::seconds{10};
+
+[[noreturn]] void system_error(const char* what)
+{
+    throw std::runtime_error(std::string{what} + " failed: errno " + std::to_string(errno));
+}
+
+class Fd {
+public:
+    Fd() = default;
+    explicit Fd(int fd) : fd_{fd} {}
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+    ~Fd() { reset(); }
+
+    [[nodiscard]] int get() const { return fd_; }
+    [[nodiscard]] bool open() const { return fd_ >= 0; }
+    void reset()
+    {
+        if (fd_ >= 0) {
+            ::close(fd_);
+            fd_ = -1;
+        }
+    }
+    Fd& operator=(int fd)
+    {
+        reset();
+        fd_ = fd;
+        return *this;
+    }
+
+private:
+    int fd_ = -1;
+};
+
+void make_pipe(Fd& read_end, Fd& write_end)
+{
+    std::array<int, 2> fds{};
+    if (::pipe2(fds.data(), O_CLOEXEC) != 0) {
+        system_error("pipe2");
+    }
+    read_end = fds[0];
+    write_end = fds[1];
+}
+
+// The child's side of the start: plumbing, then exec.  Only async-signal-safe
+// calls are made here.
+[[noreturn]] void exec_child(const std::string& program, int in, int out, int err, Stdout mode)
+{
+    std::signal(SIGPIPE, SIG_DFL);
+    ::dup2(in, STDIN_FILENO);
+    ::dup2(err, STDERR_FILENO);
+    switch (mode) {
+    case Stdout::pipe:
+        ::dup2(out, STDOUT_FILENO);
+        break;
+    case Stdout::dev_full: {
+        const int full = ::open("/dev/full", O_WRONLY);
+        if (full < 0) {
+            ::_exit(126);
+        }
+        ::dup2(full, STDOUT_FILENO);
+        break;
+    }
+    case Stdout::closed:
+        ::close(STDOUT_FILENO);
+        break;
+    }
+    char* const argv[] = {const_cast<char*>(program.c_str()), nullptr};
+    ::execv(program.c_str(), argv);
+    ::_exit(127);
+}
+
+class Session {
+public:
+    Session(const std::string& program, Stdout mode)
+    {
+        // Writing to a program that has already exited must give EPIPE here,
+        // not kill the test.
+        std::signal(SIGPIPE, SIG_IGN);
+
+        Fd in_read;
+        Fd out_write;
+        Fd err_write;
+        make_pipe(in_read, in_);
+        make_pipe(out_, out_write);
+        make_pipe(err_, err_write);
+
+        pid_ = ::fork();
+        if (pid_ < 0) {
+            system_error("fork");
+        }
+        if (pid_ == 0) {
+            exec_child(program, in_read.get(), out_write.get(), err_write.get(), mode);
+        }
+        if (mode != Stdout::pipe) {
+            out_.reset();
+        }
+        ::fcntl(in_.get(), F_SETFL, O_NONBLOCK);
+    }
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+    ~Session()
+    {
+        if (pid_ > 0 && !reaped_) {
+            ::kill(pid_, SIGKILL);
+            ::waitpid(pid_, nullptr, 0);
+        }
+    }
+
+    // Pumps the pipes until `done` holds or the time limit passes; returns
+    // whether `done` held.  Pending input is written as the program takes it.
+    template <typename Done>
+    bool pump(Done done)
+    {
+        while (!done()) {
+            const auto left = deadline_ - Clock::now();
+            if (left <= Clock::duration::zero()) {
+                return false;
+            }
+            std::array<pollfd, 3> fds{{{out_.get(), POLLIN, 0},
+                                       {err_.get(), POLLIN, 0},
+                                       {pending_.empty() ? -1 : in_.get(), POLLOUT, 0}}};
+            const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(left).count() + 1;
+            if (::poll(fds.data(), fds.size(), static_cast<int>(ms)) < 0) {
+                if (errno == EINTR) {
+                    continue;
+                }
+                system_error("poll");
+            }
+            drain(fds[0], out_, outcome_.out);
+            drain(fds[1], err_, outcome_.err);
+            if (fds[2].revents != 0) {
+                feed();
+            }
+        }
+        return true;
+    }
+
+    void send(const std::string& input)
+    {
+        pending_ += input;
+    }
+
+    // Sends what is pending, closes stdin and waits for the program to end.
+    Outcome finish()
+    {
+        const bool fed = pump([this] { return pending_.empty() || !in_.open(); });
+        in_.reset();
+        const bool ended = fed && pump([this] { return !out_.open() && !err_.open(); });
+        if (!ended) {
+            ::kill(pid_, SIGKILL);
+            outcome_.timed_out = true;
+        }
+        int status = 0;
+        ::waitpid(pid_, &status, 0);
+        reaped_ = true;
+        outcome_.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        return outcome_;
+    }
+
+    [[nodiscard]] const std::string& out() const { return outcome_.out; }
+    void stalled_at(const std::string& prompt) { outcome_.stalled_at = prompt; }
+
+private:
+    static void drain(const pollfd& polled, Fd& fd, std::string& into)
+    {
+        if (polled.fd < 0 || polled.revents == 0) {
+            return;
+        }
+        std::array<char, 4096> buffer{};
+        const ssize_t got = ::read(fd.get(), buffer.data(), buffer.size());
+        if (got > 0) {
+            into.append(buffer.data(), static_cast<std::size_t>(got));
+        } else if (got == 0 || errno != EINTR) {
+            fd.reset();
+        }
+    }
+
+    void feed()
+    {
+        const ssize_t put = ::write(in_.get(), pending_.data(), pending_.size());
+        if (put > 0) {
+            pending_.erase(0, static_cast<std::size_t>(put));
+        } else if (put < 0 && errno != EAGAIN && errno != EINTR) {
+            // The program closed its stdin (or ended): the rest is not wanted.
+            pending_.clear();
+            in_.reset();
+        }
+    }
+
+    Fd in_;
+    Fd out_;
+    Fd err_;
+    pid_t pid_ = -1;
+    bool reaped_ = false;
+    std::string pending_;
+    Outcome outcome_;
+    Clock::time_point deadline_ = Clock::now() + time_limit;
+};
+
+}  // namespace
+
+Outcome run(const std::string& program, const std::string& input, Stdout out)
+{
+    Session session{program, out};
+    session.send(input);
+    return session.finish();
+}
+
+Outcome run_stepwise(const std::string& program, const std::vector<Step>& steps)
+{
+    Session session{program, Stdout::pipe};
+    std::size_t seen = 0;
+    for (const Step& step : steps) {
+        const bool arrived = session.pump([&] {
+            return session.out().find(step.prompt, seen) != std::string::npos;
+        });
+        if (!arrived) {
+            session.stalled_at(step.prompt);
+            break;
+        }
+        seen = session.out().find(step.prompt, seen) + step.prompt.size();
+        session.send(step.input);
+    }
+    return session.finish();
+}
+
+}  // namespace testing_support

@@ -1,0 +1,41 @@
+// Starts a built program as a user would: stdin from a pipe, stdout and
+// stderr captured, the exit status returned.  A time limit guards against a
+// program that hangs; it is a safety net, not a measurement.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace testing_support {
+
+struct Outcome {
+    std::string out;
+    std::string err;
+    int status = -1;        // the exit status, or 128 + signal number
+    bool timed_out = false;  // the program was killed at the time limit
+    std::string stalled_at;  // stepwise runs: the prompt that never arrived
+};
+
+enum class Stdout {
+    pipe,      // captured in Outcome::out
+    dev_full,  // every write fails with ENOSPC
+    closed,    // file descriptor 1 is not open
+};
+
+// Sends all of `input` at once, then closes the program's stdin.
+Outcome run(const std::string& program, const std::string& input,
+            Stdout out = Stdout::pipe);
+
+// One step of a dialogue: wait until `prompt` has arrived on stdout, then
+// send `input`.
+struct Step {
+    std::string prompt;
+    std::string input;
+};
+
+// Sends each step's input only after its prompt has come through the pipe,
+// so a prompt left in the program's buffer stalls the run instead of passing
+// by luck.  After the last step stdin is closed.
+Outcome run_stepwise(const std::string& program, const std::vector<Step>& steps);
+
+}  // namespace testing_support
