@@ -3,7 +3,7 @@
 
 #include "int_pair.hpp"
 
-#include "case_name.hpp"
+#include "table.hpp"
 
 #include <gtest/gtest.h>
 

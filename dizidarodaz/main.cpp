@@ -1,0 +1,39 @@
+// dizidarodaz: the eight vertices of a regular octagon, given its centre and
+// one vertex, found by turning that vertex about the centre in steps of 45
+// degrees counter-clockwise.
+
+#include "console.hpp"
+
+#include <cstdint>
+#include <cstdio>
+
+int main()
+{
+    constexpr console::Program program{"dizidarodaz"};
+
+    // cos(pi/4) and sin(pi/4) as double: the two differ in the last place.
+    constexpr double cos45 = 0.7071067811865476;
+    constexpr double sin45 = 0.7071067811865475;
+
+    std::fputs("Zadejte souradnice stredu dizidarodaza (x y):", stdout);
+    const auto [sx, sy] = program.read_pair();
+    std::fputs("Zadejte souradnice jednoho vrcholu (x y):", stdout);
+    const auto [ax, ay] = program.read_pair();
+
+    std::printf("A [%d, %d]\n", ax, ay);
+
+    // Each vertex is turned from the stored offset of the previous one, so
+    // the rounding of every step carries into the next.  The differences are
+    // taken in 64 bits: any two 32-bit coordinates give the true offset.
+    double vx = static_cast<double>(std::int64_t{ax} - sx);
+    double vy = static_cast<double>(std::int64_t{ay} - sy);
+    for (char letter = 'B'; letter <= 'H'; ++letter) {
+        const double nextX = vx * cos45 - vy * sin45;
+        const double nextY = vx * sin45 + vy * cos45;
+        std::printf("%c [%.3f, %.3f]\n", letter, nextX + sx, nextY + sy);
+        vx = nextX;
+        vy = nextY;
+    }
+
+    return program.finish();
+}

@@ -1,0 +1,179 @@
+// dizidarodaz as its user meets it: two prompts, two pairs, eight vertices.
+
+#include "table.hpp"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <random>
+#include <sstream>
+
+namespace {
+
+using testing_support::Case;
+using testing_support::Stdout;
+
+const std::string program = DIZIDARODAZ_PATH;
+const std::string centre_prompt = "Zadejte souradnice stredu dizidarodaza (x y):";
+const std::string vertex_prompt = "Zadejte souradnice jednoho vrcholu (x y):";
+const std::string prompts = centre_prompt + vertex_prompt;
+
+Case ok(std::string name, std::string input, const std::string& vertices)
+{
+    return {std::move(name), std::move(input), prompts + vertices, "", 0};
+}
+
+Case fails(std::string name, std::string input, std::string shown, const std::string& why)
+{
+    return {std::move(name), std::move(input), std::move(shown), "dizidarodaz: " + why + "\n", 1};
+}
+
+const std::string ten_from_origin =
+    "A [10, 0]\nB [7.071, 7.071]\nC [0.000, 10.000]\nD [-7.071, 7.071]\n"
+    "E [-10.000, 0.000]\nF [-7.071, -7.071]\nG [-0.000, -10.000]\nH [7.071, -7.071]\n";
+
+const Case cases[] = {
+    ok("TenFromOrigin", "0 0 10 0", ten_from_origin),
+    ok("ShiftedCentre", "2 3 5 3",
+       "A [5, 3]\nB [4.121, 5.121]\nC [2.000, 6.000]\nD [-0.121, 5.121]\n"
+       "E [-1.000, 3.000]\nF [-0.121, 0.879]\nG [2.000, 0.000]\nH [4.121, 0.879]\n"),
+    ok("VertexAtCentre", "1 1 1 1",
+       "A [1, 1]\nB [1.000, 1.000]\nC [1.000, 1.000]\nD [1.000, 1.000]\n"
+       "E [1.000, 1.000]\nF [1.000, 1.000]\nG [1.000, 1.000]\nH [1.000, 1.000]\n"),
+    ok("AllZeroHasNoMinusSign", "0 0 0 0",
+       "A [0, 0]\nB [0.000, 0.000]\nC [0.000, 0.000]\nD [0.000, 0.000]\n"
+       "E [0.000, 0.000]\nF [0.000, 0.000]\nG [0.000, 0.000]\nH [0.000, 0.000]\n"),
+    ok("NegativeCoordinates", "-5 -7 -2 -3",
+       "A [-2, -3]\nB [-5.707, -2.050]\nC [-9.000, -4.000]\nD [-9.950, -7.707]\n"
+       "E [-8.000, -11.000]\nF [-4.293, -11.950]\nG [-1.000, -10.000]\nH [-0.050, -6.293]\n"),
+    ok("OppositeCornersOf32BitRange", "-2147483648 -2147483648 2147483647 2147483647",
+       "A [2147483647, 2147483647]\nB [-2147483648.000, 3926517350.538]\n"
+       "C [-6442450943.000, 2147483647.000]\nD [-8221484646.538, -2147483648.000]\n"
+       "E [-6442450943.000, -6442450943.000]\nF [-2147483648.000, -8221484646.538]\n"
+       "G [2147483647.000, -6442450943.000]\nH [3926517350.538, -2147483648.000]\n"),
+
+    // Inputs whose digits change when products and sums are fused into
+    // multiply-add instructions: a build without -ffp-contract=off on a CPU
+    // with FMA prints "-0.000" for B's x here, or "1787310193.543" for D's y.
+    ok("ZeroSignIsPlainDouble", "0 0 23 -23",
+       "A [23, -23]\nB [32.527, 0.000]\nC [23.000, 23.000]\nD [0.000, 32.527]\n"
+       "E [-23.000, 23.000]\nF [-32.527, 0.000]\nG [-23.000, -23.000]\nH [-0.000, -32.527]\n"),
+    ok("ThirdDecimalIsPlainDouble", "-1018120141 982565898 -35255542 827350200",
+       "A [-35255542, 827350200]\nB [-213375845.456, 1567802048.339]\n"
+       "C [-862904443.000, 1965430497.000]\nD [-1603356291.339, 1787310193.544]\n"
+       "E [-2000984740.000, 1137781596.000]\nF [-1822864436.544, 397329747.661]\n"
+       "G [-1173335839.000, -298701.000]\nH [-432883990.661, 177821602.456]\n"),
+
+    ok("OneNumberPerLine", "0\n0\n\n10\n0\n", ten_from_origin),
+    ok("SignsAndTrailingText", "+0-0 +10-0 and more", ten_from_origin),
+
+    fails("EmptyInput", "", centre_prompt, "vstup skoncil, ocekavano cele cislo"),
+    fails("BadCentre", "0 y 10 0", centre_prompt, "na vstupu neni cele cislo"),
+    fails("CentreOutOfRange", "2147483648 0 10 0", centre_prompt,
+          "cislo je mimo rozsah od -2147483648 do 2147483647"),
+    fails("VertexEndsEarly", "0 0 10", prompts, "vstup skoncil, ocekavano cele cislo"),
+    fails("BadVertex", "0 0 x 0", prompts, "na vstupu neni cele cislo"),
+    fails("VertexOutOfRange", "0 0 1 -99999999999", prompts,
+          "cislo je mimo rozsah od -2147483648 do 2147483647"),
+};
+
+class DizidarodazTest : public ::testing::TestWithParam<Case> {};
+
+TEST_P(DizidarodazTest, PrintsExactly)
+{
+    testing_support::expect_run(program, GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DizidarodazTest, ::testing::ValuesIn(cases),
+                         testing_support::CaseName{});
+
+struct Point {
+    double x;
+    double y;
+};
+
+// The eight vertices as printed, A first.
+std::array<Point, 8> parse_vertices(const std::string& out)
+{
+    std::array<Point, 8> vertices{};
+    std::istringstream lines{out.substr(prompts.size())};
+    std::string line;
+    for (std::size_t i = 0; i < vertices.size(); ++i) {
+        std::getline(lines, line);
+        char letter = 0;
+        const int read = std::sscanf(line.c_str(), "%c [%lf, %lf]", &letter, &vertices[i].x,
+                                     &vertices[i].y);
+        EXPECT_EQ(read, 3) << line;
+        EXPECT_EQ(letter, 'A' + static_cast<int>(i)) << line;
+    }
+    return vertices;
+}
+
+// Every vertex lies on the circle through A about the centre, and vertex k
+// is A turned about the centre by k times 45 degrees counter-clockwise,
+// within what three decimals (and the rounding along the chain) allow.
+TEST(Dizidarodaz, VerticesAreATurnedAboutTheCentre)
+{
+    std::mt19937 random{8};
+    std::uniform_int_distribution<int> bits{0, 31};
+    const auto any = [&] {
+        const std::int64_t top = (std::int64_t{1} << bits(random)) - 1;
+        return std::uniform_int_distribution<std::int64_t>{-top, top}(random);
+    };
+    for (int i = 0; i < 100; ++i) {
+        const std::int64_t sx = any();
+        const std::int64_t sy = any();
+        const std::int64_t ax = any();
+        const std::int64_t ay = any();
+        const std::string input = std::to_string(sx) + " " + std::to_string(sy) + " " +
+                                  std::to_string(ax) + " " + std::to_string(ay);
+        const auto got = testing_support::run(program, input);
+        ASSERT_EQ(got.status, 0) << input;
+        ASSERT_EQ(got.out.rfind(prompts, 0), 0U) << input;
+        const auto vertices = parse_vertices(got.out);
+
+        const long double dx = static_cast<long double>(ax - sx);
+        const long double dy = static_cast<long double>(ay - sy);
+        const long double radius = std::hypot(dx, dy);
+        const long double half_root2 = std::sqrt(2.0L) / 2;
+        const std::array<long double, 8> cosines{1, half_root2, 0, -half_root2,
+                                                 -1, -half_root2, 0, half_root2};
+        const long double tolerance =
+            0.0006L + (radius + std::abs(static_cast<long double>(sx)) +
+                       std::abs(static_cast<long double>(sy))) * 1e-14L;
+        for (std::size_t k = 0; k < vertices.size(); ++k) {
+            const long double cos_k = cosines[k];
+            const long double sin_k = cosines[(k + 6) % 8];
+            const long double x = static_cast<long double>(sx) + dx * cos_k - dy * sin_k;
+            const long double y = static_cast<long double>(sy) + dx * sin_k + dy * cos_k;
+            const long double off_x = vertices[k].x - static_cast<long double>(sx);
+            const long double off_y = vertices[k].y - static_cast<long double>(sy);
+            EXPECT_NEAR(static_cast<double>(std::hypot(off_x, off_y)), static_cast<double>(radius),
+                        static_cast<double>(2 * tolerance))
+                << input << ", vertex " << k;
+            EXPECT_NEAR(vertices[k].x, static_cast<double>(x), static_cast<double>(tolerance))
+                << input << ", vertex " << k;
+            EXPECT_NEAR(vertices[k].y, static_cast<double>(y), static_cast<double>(tolerance))
+                << input << ", vertex " << k;
+        }
+    }
+}
+
+TEST(Dizidarodaz, EachPromptArrivesBeforeItsInputIsSent)
+{
+    const auto got = testing_support::run_stepwise(
+        program, {{centre_prompt, "0 0\n"}, {vertex_prompt, "10 0\n"}});
+    EXPECT_EQ(got.stalled_at, "");
+    EXPECT_EQ(got.out, prompts + ten_from_origin);
+    EXPECT_EQ(got.status, 0);
+}
+
+TEST(Dizidarodaz, FullDiskIsAnError)
+{
+    testing_support::expect_write_failure(program, "dizidarodaz", "0 0 10 0", Stdout::dev_full);
+}
+
+}  // namespace

@@ -1,0 +1,135 @@
+// trigform as its user meets it: a prompt line, one pair, the number in
+// trigonometric form with two decimals.
+
+#include "table.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <numbers>
+#include <random>
+
+namespace {
+
+using testing_support::Case;
+using testing_support::Stdout;
+
+const std::string program = TRIGFORM_PATH;
+const std::string prompt = "Zadejte celocislne koeficienty komplexniho cisla\n";
+
+Case ok(std::string name, std::string input, const std::string& result)
+{
+    return {std::move(name), std::move(input), prompt + result, "", 0};
+}
+
+Case fails(std::string name, std::string input, const std::string& why)
+{
+    return {std::move(name), std::move(input), prompt, "trigform: " + why + "\n", 1};
+}
+
+const Case cases[] = {
+    ok("FirstQuadrant", "3 4", "3+i*4 = 5.00*(cos(53.13)+i*sin(53.13))"),
+    ok("Diagonal", "1 1", "1+i*1 = 1.41*(cos(45.00)+i*sin(45.00))"),
+    ok("SecondQuadrant", "-3 4", "-3+i*4 = 5.00*(cos(126.87)+i*sin(126.87))"),
+    ok("ThirdQuadrant", "-3 -4", "-3+i*-4 = 5.00*(cos(-126.87)+i*sin(-126.87))"),
+    ok("FourthQuadrant", "3 -4", "3+i*-4 = 5.00*(cos(-53.13)+i*sin(-53.13))"),
+
+    ok("PositiveReal", "5 0", "5+i*0 = 5.00*(cos(0.00)+i*sin(0.00))"),
+    ok("NegativeReal", "-1 0", "-1+i*0 = 1.00*(cos(180.00)+i*sin(180.00))"),
+    ok("PositiveImaginary", "0 5", "0+i*5 = 5.00*(cos(90.00)+i*sin(90.00))"),
+    ok("NegativeImaginary", "0 -5", "0+i*-5 = 5.00*(cos(-90.00)+i*sin(-90.00))"),
+    ok("ZeroHasNoArgument", "0 0", "0+i*0 = 0.00*(cos(nan)+i*sin(nan))"),
+
+    ok("JustBelowNegativeRealAxis", "-46340 -1",
+       "-46340+i*-1 = 46340.00*(cos(-180.00)+i*sin(-180.00))"),
+    ok("JustAboveNegativeRealAxis", "-46340 1",
+       "-46340+i*1 = 46340.00*(cos(180.00)+i*sin(180.00))"),
+    ok("NegativeZeroAngleKeepsSign", "46340 -1",
+       "46340+i*-1 = 46340.00*(cos(-0.00)+i*sin(-0.00))"),
+    ok("HalfwayGoesToEven", "12 576", "12+i*576 = 576.12*(cos(88.81)+i*sin(88.81))"),
+
+    ok("PastModulusLimit", "100000 -100000",
+       "100000+i*-100000 = 141421.36*(cos(-45.00)+i*sin(-45.00))"),
+    ok("SmallestParts", "-2147483648 -2147483648",
+       "-2147483648+i*-2147483648 = 3037000448.00*(cos(-135.00)+i*sin(-135.00))"),
+
+    ok("TwoLinesAndTrailingText", "\n-3\n\t4 end", "-3+i*4 = 5.00*(cos(126.87)+i*sin(126.87))"),
+    fails("EmptyInput", "", "vstup skoncil, ocekavano cele cislo"),
+    fails("LetterForSecond", "3 i4", "na vstupu neni cele cislo"),
+    fails("OutOfRange", "-2147483649 0", "cislo je mimo rozsah od -2147483648 do 2147483647"),
+};
+
+class TrigformTest : public ::testing::TestWithParam<Case> {};
+
+TEST_P(TrigformTest, PrintsExactly)
+{
+    testing_support::expect_run(program, GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TrigformTest, ::testing::ValuesIn(cases),
+                         testing_support::CaseName{});
+
+// An integer of any magnitude up to the whole 32-bit range, small ones as
+// likely as large ones.
+std::int32_t any_magnitude(std::mt19937& random)
+{
+    const int bits = std::uniform_int_distribution<int>{0, 31}(random);
+    const std::int64_t top = (std::int64_t{1} << bits) - 1;
+    const std::int64_t low = bits == 31 ? INT32_MIN : -top;
+    return static_cast<std::int32_t>(std::uniform_int_distribution<std::int64_t>{low, top}(random));
+}
+
+// The printed form must give the number back: r cos(alfa) = a and
+// r sin(alfa) = b, within what two decimals of r and alfa (and single
+// precision) allow.  A wrong quadrant or swapped parts is far outside.
+TEST(Trigform, PrintedFormGivesTheNumberBack)
+{
+    std::mt19937 random{20261221};
+    for (int i = 0; i < 150; ++i) {
+        const std::int32_t a = any_magnitude(random);
+        const std::int32_t b = any_magnitude(random);
+        if (a == 0 && b == 0) {
+            continue;
+        }
+        const std::string input = std::to_string(a) + " " + std::to_string(b);
+        const auto got = testing_support::run(program, input);
+        ASSERT_EQ(got.status, 0) << input;
+        ASSERT_EQ(got.out.rfind(prompt, 0), 0U) << input;
+
+        long long shown_a = 0;
+        long long shown_b = 0;
+        double r = 0;
+        double cos_angle = 0;
+        double sin_angle = 0;
+        ASSERT_EQ(std::sscanf(got.out.c_str() + prompt.size(), "%lld+i*%lld = %lf*(cos(%lf)+i*sin(%lf))",
+                              &shown_a, &shown_b, &r, &cos_angle, &sin_angle),
+                  5)
+            << got.out;
+        EXPECT_EQ(shown_a, a);
+        EXPECT_EQ(shown_b, b);
+        EXPECT_EQ(cos_angle, sin_angle) << input;
+        EXPECT_LE(std::abs(cos_angle), 180.0) << input;
+
+        const double alfa = cos_angle * std::numbers::pi / 180.0;
+        const double tolerance = 0.006 + r * (0.0051 * std::numbers::pi / 180.0 + 3e-7);
+        EXPECT_NEAR(r * std::cos(alfa), a, tolerance) << input << " -> " << got.out;
+        EXPECT_NEAR(r * std::sin(alfa), b, tolerance) << input << " -> " << got.out;
+    }
+}
+
+TEST(Trigform, PromptArrivesBeforeInputIsSent)
+{
+    const auto got = testing_support::run_stepwise(program, {{prompt, "-3 -4\n"}});
+    EXPECT_EQ(got.stalled_at, "");
+    EXPECT_EQ(got.out, prompt + "-3+i*-4 = 5.00*(cos(-126.87)+i*sin(-126.87))");
+    EXPECT_EQ(got.status, 0);
+}
+
+TEST(Trigform, FullDiskIsAnError)
+{
+    testing_support::expect_write_failure(program, "trigform", "3 4\n", Stdout::dev_full);
+}
+
+}  // namespace
