@@ -1,5 +1,6 @@
 // dizidarodaz as its user meets it: two prompts, two pairs, eight vertices.
 
+#include "scan.hpp"
 #include "table.hpp"
 
 #include <gtest/gtest.h>
@@ -7,9 +8,8 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
+#include <optional>
 #include <random>
-#include <sstream>
 
 namespace {
 
@@ -91,25 +91,52 @@ INSTANTIATE_TEST_SUITE_P(Cases, DizidarodazTest, ::testing::ValuesIn(cases),
                          testing_support::CaseName{});
 
 struct Point {
-    double x;
-    double y;
+    long double x;
+    long double y;
 };
 
-// The eight vertices as printed, A first.
-std::array<Point, 8> parse_vertices(const std::string& out)
+// The eight vertices printed for the centre s and the vertex a, A first;
+// nothing when the output is not the eight vertex lines.
+std::optional<std::array<Point, 8>> printed_vertices(std::int64_t sx, std::int64_t sy,
+                                                     std::int64_t ax, std::int64_t ay)
 {
-    std::array<Point, 8> vertices{};
-    std::istringstream lines{out.substr(prompts.size())};
-    std::string line;
-    for (std::size_t i = 0; i < vertices.size(); ++i) {
-        std::getline(lines, line);
-        char letter = 0;
-        const int read = std::sscanf(line.c_str(), "%c [%lf, %lf]", &letter, &vertices[i].x,
-                                     &vertices[i].y);
-        EXPECT_EQ(read, 3) << line;
-        EXPECT_EQ(letter, 'A' + static_cast<int>(i)) << line;
+    const auto got = testing_support::run(program, std::to_string(sx) + " " + std::to_string(sy) +
+                                                       " " + std::to_string(ax) + " " +
+                                                       std::to_string(ay));
+    testing_support::Scan scan{got.out};
+    if (got.status != 0 || !scan.literal(prompts)) {
+        return std::nullopt;
     }
-    return vertices;
+    std::array<Point, 8> vertices{};
+    char letter = 'A';
+    for (Point& vertex : vertices) {
+        const auto x = scan.literal(std::string{letter++} + " [") ? scan.number() : std::nullopt;
+        const auto y = x && scan.literal(", ") ? scan.number() : std::nullopt;
+        if (!y || !scan.literal("]\n")) {
+            return std::nullopt;
+        }
+        vertex = {*x, *y};
+    }
+    return scan.at_end() ? std::optional{vertices} : std::nullopt;
+}
+
+// A turned about the centre by k times 45 degrees counter-clockwise, in
+// long double with exact multiples of 45 degrees.
+Point turned(Point centre, Point a, std::size_t k)
+{
+    const long double half_root2 = std::sqrt(2.0L) / 2;
+    const std::array<long double, 8> cosines{1, half_root2, 0, -half_root2,
+                                             -1, -half_root2, 0, half_root2};
+    const long double cos_k = cosines[k % 8];
+    const long double sin_k = cosines[(k + 6) % 8];
+    const long double dx = a.x - centre.x;
+    const long double dy = a.y - centre.y;
+    return {centre.x + dx * cos_k - dy * sin_k, centre.y + dx * sin_k + dy * cos_k};
+}
+
+long double distance(Point p, Point q)
+{
+    return std::hypot(p.x - q.x, p.y - q.y);
 }
 
 // Every vertex lies on the circle through A about the centre, and vertex k
@@ -128,36 +155,21 @@ TEST(Dizidarodaz, VerticesAreATurnedAboutTheCentre)
         const std::int64_t sy = any();
         const std::int64_t ax = any();
         const std::int64_t ay = any();
-        const std::string input = std::to_string(sx) + " " + std::to_string(sy) + " " +
-                                  std::to_string(ax) + " " + std::to_string(ay);
-        const auto got = testing_support::run(program, input);
-        ASSERT_EQ(got.status, 0) << input;
-        ASSERT_EQ(got.out.rfind(prompts, 0), 0U) << input;
-        const auto vertices = parse_vertices(got.out);
+        const auto vertices = printed_vertices(sx, sy, ax, ay);
+        ASSERT_TRUE(vertices.has_value()) << sx << " " << sy << " " << ax << " " << ay;
 
-        const long double dx = static_cast<long double>(ax - sx);
-        const long double dy = static_cast<long double>(ay - sy);
-        const long double radius = std::hypot(dx, dy);
-        const long double half_root2 = std::sqrt(2.0L) / 2;
-        const std::array<long double, 8> cosines{1, half_root2, 0, -half_root2,
-                                                 -1, -half_root2, 0, half_root2};
+        const Point centre{static_cast<long double>(sx), static_cast<long double>(sy)};
+        const Point a{static_cast<long double>(ax), static_cast<long double>(ay)};
+        const long double radius = distance(centre, a);
         const long double tolerance =
-            0.0006L + (radius + std::abs(static_cast<long double>(sx)) +
-                       std::abs(static_cast<long double>(sy))) * 1e-14L;
-        for (std::size_t k = 0; k < vertices.size(); ++k) {
-            const long double cos_k = cosines[k];
-            const long double sin_k = cosines[(k + 6) % 8];
-            const long double x = static_cast<long double>(sx) + dx * cos_k - dy * sin_k;
-            const long double y = static_cast<long double>(sy) + dx * sin_k + dy * cos_k;
-            const long double off_x = vertices[k].x - static_cast<long double>(sx);
-            const long double off_y = vertices[k].y - static_cast<long double>(sy);
-            EXPECT_NEAR(static_cast<double>(std::hypot(off_x, off_y)), static_cast<double>(radius),
+            0.0006L + (radius + std::abs(centre.x) + std::abs(centre.y)) * 1e-14L;
+        for (std::size_t k = 0; k < vertices->size(); ++k) {
+            const Point vertex = (*vertices)[k];
+            EXPECT_NEAR(static_cast<double>(distance(centre, vertex)), static_cast<double>(radius),
                         static_cast<double>(2 * tolerance))
-                << input << ", vertex " << k;
-            EXPECT_NEAR(vertices[k].x, static_cast<double>(x), static_cast<double>(tolerance))
-                << input << ", vertex " << k;
-            EXPECT_NEAR(vertices[k].y, static_cast<double>(y), static_cast<double>(tolerance))
-                << input << ", vertex " << k;
+                << "vertex " << k << " of " << sx << " " << sy << " " << ax << " " << ay;
+            EXPECT_LE(distance(vertex, turned(centre, a, k)), 2 * tolerance)
+                << "vertex " << k << " of " << sx << " " << sy << " " << ax << " " << ay;
         }
     }
 }

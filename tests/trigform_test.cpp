@@ -1,14 +1,15 @@
 // trigform as its user meets it: a prompt line, one pair, the number in
 // trigonometric form with two decimals.
 
+#include "scan.hpp"
 #include "table.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <numbers>
+#include <optional>
 #include <random>
 
 namespace {
@@ -81,41 +82,61 @@ std::int32_t any_magnitude(std::mt19937& random)
     return static_cast<std::int32_t>(std::uniform_int_distribution<std::int64_t>{low, top}(random));
 }
 
+struct TrigonometricForm {
+    double r;
+    double degrees;
+};
+
+// The modulus and angle of the result line printed for a + bi; the line
+// must show a and b as they were given and the same angle twice.
+std::optional<TrigonometricForm> printed_form(std::int32_t a, std::int32_t b)
+{
+    const auto got = testing_support::run(program, std::to_string(a) + " " + std::to_string(b));
+    testing_support::Scan scan{got.out};
+    if (got.status != 0 || !scan.literal(prompt) ||
+        !scan.literal(std::to_string(a) + "+i*" + std::to_string(b) + " = ")) {
+        return std::nullopt;
+    }
+    const auto r = scan.number();
+    if (!r || !scan.literal("*(cos(")) {
+        return std::nullopt;
+    }
+    const auto degrees = scan.number();
+    if (!degrees || !scan.literal(")+i*sin(")) {
+        return std::nullopt;
+    }
+    const auto again = scan.number();
+    if (again != degrees || !scan.literal("))") || !scan.at_end()) {
+        return std::nullopt;
+    }
+    return TrigonometricForm{*r, *degrees};
+}
+
 // The printed form must give the number back: r cos(alfa) = a and
 // r sin(alfa) = b, within what two decimals of r and alfa (and single
 // precision) allow.  A wrong quadrant or swapped parts is far outside.
+void expect_form_gives_back(std::int32_t a, std::int32_t b)
+{
+    const auto form = printed_form(a, b);
+    ASSERT_TRUE(form.has_value()) << a << " " << b;
+    const auto [r, degrees] = *form;
+    EXPECT_LE(std::abs(degrees), 180.0) << a << " " << b;
+
+    const double alfa = degrees * std::numbers::pi / 180.0;
+    const double tolerance = 0.006 + r * (0.0051 * std::numbers::pi / 180.0 + 3e-7);
+    EXPECT_NEAR(r * std::cos(alfa), a, tolerance) << b << ", " << r << ", " << degrees;
+    EXPECT_NEAR(r * std::sin(alfa), b, tolerance) << a << ", " << r << ", " << degrees;
+}
+
 TEST(Trigform, PrintedFormGivesTheNumberBack)
 {
     std::mt19937 random{20261221};
     for (int i = 0; i < 150; ++i) {
         const std::int32_t a = any_magnitude(random);
         const std::int32_t b = any_magnitude(random);
-        if (a == 0 && b == 0) {
-            continue;
+        if (a != 0 || b != 0) {
+            expect_form_gives_back(a, b);
         }
-        const std::string input = std::to_string(a) + " " + std::to_string(b);
-        const auto got = testing_support::run(program, input);
-        ASSERT_EQ(got.status, 0) << input;
-        ASSERT_EQ(got.out.rfind(prompt, 0), 0U) << input;
-
-        long long shown_a = 0;
-        long long shown_b = 0;
-        double r = 0;
-        double cos_angle = 0;
-        double sin_angle = 0;
-        ASSERT_EQ(std::sscanf(got.out.c_str() + prompt.size(), "%lld+i*%lld = %lf*(cos(%lf)+i*sin(%lf))",
-                              &shown_a, &shown_b, &r, &cos_angle, &sin_angle),
-                  5)
-            << got.out;
-        EXPECT_EQ(shown_a, a);
-        EXPECT_EQ(shown_b, b);
-        EXPECT_EQ(cos_angle, sin_angle) << input;
-        EXPECT_LE(std::abs(cos_angle), 180.0) << input;
-
-        const double alfa = cos_angle * std::numbers::pi / 180.0;
-        const double tolerance = 0.006 + r * (0.0051 * std::numbers::pi / 180.0 + 3e-7);
-        EXPECT_NEAR(r * std::cos(alfa), a, tolerance) << input << " -> " << got.out;
-        EXPECT_NEAR(r * std::sin(alfa), b, tolerance) << input << " -> " << got.out;
     }
 }
 

@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Start-up cost: the instructions each program executes for one ordinary
+# run, counted by callgrind, against those of an empty C program linked the
+# same way (dynamically, by the system compiler).  Instruction counts repeat
+# from run to run on a busy machine, unlike seconds.  The goal is a ratio of
+# at most 1.35; this script reports and asserts nothing.
+#
+# usage: bench/startup.sh [BINDIR]   (default: build/release/bin)
+# needs: valgrind, gcc (cc) and GNU time (/usr/bin/time)
+set -euo pipefail
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+bindir=${1:-$root/build/release/bin}
+for program in dizidarodaz cmodulus trigform; do
+    if [[ ! -x $bindir/$program ]]; then
+        echo "startup.sh: $bindir/$program not found; build it first:" \
+            "cmake --workflow --preset release" >&2
+        exit 1
+    fi
+done
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+printf 'int main(void) { return 0; }\n' >"$work/empty.c"
+cc -O2 -o "$work/empty" "$work/empty.c"
+
+# instructions PROGRAM INPUT
+instructions() {
+    valgrind --tool=callgrind --callgrind-out-file=/dev/null "$1" <<<"$2" 2>&1 >/dev/null |
+        awk '/Collected :/ { print $NF }'
+}
+
+# peak_kib PROGRAM INPUT: the largest resident set, in KiB
+peak_kib() {
+    /usr/bin/time -f %M -o "$work/peak" "$1" <<<"$2" >/dev/null
+    cat "$work/peak"
+}
+
+baseline=$(instructions "$work/empty" "")
+
+printf '| %-13s | %-10s | %12s | %5s | %9s |\n' program input instructions ratio "peak KiB"
+printf '|%s|%s|%s|%s|%s|\n' --------------- ------------ -------------- ------- -----------
+row() {
+    local name=$1 path=$2 input=$3 count
+    count=$(instructions "$path" "$input")
+    printf '| %-13s | %-10s | %12s | %5s | %9s |\n' "$name" "\"$input\"" "$count" \
+        "$(awk -v n="$count" -v d="$baseline" 'BEGIN { printf "%.3f", n / d }')" \
+        "$(peak_kib "$path" "$input")"
+}
+row "empty C" "$work/empty" ""
+row dizidarodaz "$bindir/dizidarodaz" "0 0 10 0"
+row cmodulus "$bindir/cmodulus" "3 4"
+row trigform "$bindir/trigform" "3 4"
