@@ -14,70 +14,62 @@
 namespace {
 
 using testing_support::Case;
+using testing_support::input_ended;
+using testing_support::no_number;
+using testing_support::out_of_range;
 using testing_support::Stdout;
 
 const std::string program = DIZIDARODAZ_PATH;
 const std::string centre_prompt = "Zadejte souradnice stredu dizidarodaza (x y):";
 const std::string vertex_prompt = "Zadejte souradnice jednoho vrcholu (x y):";
 const std::string prompts = centre_prompt + vertex_prompt;
-
-Case ok(std::string name, std::string input, const std::string& vertices)
-{
-    return {std::move(name), std::move(input), prompts + vertices, "", 0};
-}
-
-Case fails(std::string name, std::string input, std::string shown, const std::string& why)
-{
-    return {std::move(name), std::move(input), std::move(shown), "dizidarodaz: " + why + "\n", 1};
-}
+const testing_support::Rows rows{"dizidarodaz", prompts};
 
 const std::string ten_from_origin =
     "A [10, 0]\nB [7.071, 7.071]\nC [0.000, 10.000]\nD [-7.071, 7.071]\n"
     "E [-10.000, 0.000]\nF [-7.071, -7.071]\nG [-0.000, -10.000]\nH [7.071, -7.071]\n";
 
 const Case cases[] = {
-    ok("TenFromOrigin", "0 0 10 0", ten_from_origin),
-    ok("ShiftedCentre", "2 3 5 3",
-       "A [5, 3]\nB [4.121, 5.121]\nC [2.000, 6.000]\nD [-0.121, 5.121]\n"
-       "E [-1.000, 3.000]\nF [-0.121, 0.879]\nG [2.000, 0.000]\nH [4.121, 0.879]\n"),
-    ok("VertexAtCentre", "1 1 1 1",
-       "A [1, 1]\nB [1.000, 1.000]\nC [1.000, 1.000]\nD [1.000, 1.000]\n"
-       "E [1.000, 1.000]\nF [1.000, 1.000]\nG [1.000, 1.000]\nH [1.000, 1.000]\n"),
-    ok("AllZeroHasNoMinusSign", "0 0 0 0",
-       "A [0, 0]\nB [0.000, 0.000]\nC [0.000, 0.000]\nD [0.000, 0.000]\n"
-       "E [0.000, 0.000]\nF [0.000, 0.000]\nG [0.000, 0.000]\nH [0.000, 0.000]\n"),
-    ok("NegativeCoordinates", "-5 -7 -2 -3",
-       "A [-2, -3]\nB [-5.707, -2.050]\nC [-9.000, -4.000]\nD [-9.950, -7.707]\n"
-       "E [-8.000, -11.000]\nF [-4.293, -11.950]\nG [-1.000, -10.000]\nH [-0.050, -6.293]\n"),
-    ok("OppositeCornersOf32BitRange", "-2147483648 -2147483648 2147483647 2147483647",
-       "A [2147483647, 2147483647]\nB [-2147483648.000, 3926517350.538]\n"
-       "C [-6442450943.000, 2147483647.000]\nD [-8221484646.538, -2147483648.000]\n"
-       "E [-6442450943.000, -6442450943.000]\nF [-2147483648.000, -8221484646.538]\n"
-       "G [2147483647.000, -6442450943.000]\nH [3926517350.538, -2147483648.000]\n"),
+    rows.ok("TenFromOrigin", "0 0 10 0", ten_from_origin),
+    rows.ok("ShiftedCentre", "2 3 5 3",
+            "A [5, 3]\nB [4.121, 5.121]\nC [2.000, 6.000]\nD [-0.121, 5.121]\n"
+            "E [-1.000, 3.000]\nF [-0.121, 0.879]\nG [2.000, 0.000]\nH [4.121, 0.879]\n"),
+    rows.ok("VertexAtCentre", "1 1 1 1",
+            "A [1, 1]\nB [1.000, 1.000]\nC [1.000, 1.000]\nD [1.000, 1.000]\n"
+            "E [1.000, 1.000]\nF [1.000, 1.000]\nG [1.000, 1.000]\nH [1.000, 1.000]\n"),
+    rows.ok("AllZeroHasNoMinusSign", "0 0 0 0",
+            "A [0, 0]\nB [0.000, 0.000]\nC [0.000, 0.000]\nD [0.000, 0.000]\n"
+            "E [0.000, 0.000]\nF [0.000, 0.000]\nG [0.000, 0.000]\nH [0.000, 0.000]\n"),
+    rows.ok("NegativeCoordinates", "-5 -7 -2 -3",
+            "A [-2, -3]\nB [-5.707, -2.050]\nC [-9.000, -4.000]\nD [-9.950, -7.707]\n"
+            "E [-8.000, -11.000]\nF [-4.293, -11.950]\nG [-1.000, -10.000]\nH [-0.050, -6.293]\n"),
+    rows.ok("OppositeCornersOf32BitRange", "-2147483648 -2147483648 2147483647 2147483647",
+            "A [2147483647, 2147483647]\nB [-2147483648.000, 3926517350.538]\n"
+            "C [-6442450943.000, 2147483647.000]\nD [-8221484646.538, -2147483648.000]\n"
+            "E [-6442450943.000, -6442450943.000]\nF [-2147483648.000, -8221484646.538]\n"
+            "G [2147483647.000, -6442450943.000]\nH [3926517350.538, -2147483648.000]\n"),
 
     // Inputs whose digits change when products and sums are fused into
     // multiply-add instructions: a build without -ffp-contract=off on a CPU
     // with FMA prints "-0.000" for B's x here, or "1787310193.543" for D's y.
-    ok("ZeroSignIsPlainDouble", "0 0 23 -23",
-       "A [23, -23]\nB [32.527, 0.000]\nC [23.000, 23.000]\nD [0.000, 32.527]\n"
-       "E [-23.000, 23.000]\nF [-32.527, 0.000]\nG [-23.000, -23.000]\nH [-0.000, -32.527]\n"),
-    ok("ThirdDecimalIsPlainDouble", "-1018120141 982565898 -35255542 827350200",
-       "A [-35255542, 827350200]\nB [-213375845.456, 1567802048.339]\n"
-       "C [-862904443.000, 1965430497.000]\nD [-1603356291.339, 1787310193.544]\n"
-       "E [-2000984740.000, 1137781596.000]\nF [-1822864436.544, 397329747.661]\n"
-       "G [-1173335839.000, -298701.000]\nH [-432883990.661, 177821602.456]\n"),
+    rows.ok("ZeroSignIsPlainDouble", "0 0 23 -23",
+            "A [23, -23]\nB [32.527, 0.000]\nC [23.000, 23.000]\nD [0.000, 32.527]\n"
+            "E [-23.000, 23.000]\nF [-32.527, 0.000]\nG [-23.000, -23.000]\nH [-0.000, -32.527]\n"),
+    rows.ok("ThirdDecimalIsPlainDouble", "-1018120141 982565898 -35255542 827350200",
+            "A [-35255542, 827350200]\nB [-213375845.456, 1567802048.339]\n"
+            "C [-862904443.000, 1965430497.000]\nD [-1603356291.339, 1787310193.544]\n"
+            "E [-2000984740.000, 1137781596.000]\nF [-1822864436.544, 397329747.661]\n"
+            "G [-1173335839.000, -298701.000]\nH [-432883990.661, 177821602.456]\n"),
 
-    ok("OneNumberPerLine", "0\n0\n\n10\n0\n", ten_from_origin),
-    ok("SignsAndTrailingText", "+0-0 +10-0 and more", ten_from_origin),
+    rows.ok("OneNumberPerLine", "0\n0\n\n10\n0\n", ten_from_origin),
+    rows.ok("SignsAndTrailingText", "+0-0 +10-0 and more", ten_from_origin),
 
-    fails("EmptyInput", "", centre_prompt, "vstup skoncil, ocekavano cele cislo"),
-    fails("BadCentre", "0 y 10 0", centre_prompt, "na vstupu neni cele cislo"),
-    fails("CentreOutOfRange", "2147483648 0 10 0", centre_prompt,
-          "cislo je mimo rozsah od -2147483648 do 2147483647"),
-    fails("VertexEndsEarly", "0 0 10", prompts, "vstup skoncil, ocekavano cele cislo"),
-    fails("BadVertex", "0 0 x 0", prompts, "na vstupu neni cele cislo"),
-    fails("VertexOutOfRange", "0 0 1 -99999999999", prompts,
-          "cislo je mimo rozsah od -2147483648 do 2147483647"),
+    rows.fails("EmptyInput", "", centre_prompt, input_ended),
+    rows.fails("BadCentre", "0 y 10 0", centre_prompt, no_number),
+    rows.fails("CentreOutOfRange", "2147483648 0 10 0", centre_prompt, out_of_range),
+    rows.fails("VertexEndsEarly", "0 0 10", prompts, input_ended),
+    rows.fails("BadVertex", "0 0 x 0", prompts, no_number),
+    rows.fails("VertexOutOfRange", "0 0 1 -99999999999", prompts, out_of_range),
 };
 
 class DizidarodazTest : public ::testing::TestWithParam<Case> {};
@@ -100,9 +92,9 @@ struct Point {
 std::optional<std::array<Point, 8>> printed_vertices(std::int64_t sx, std::int64_t sy,
                                                      std::int64_t ax, std::int64_t ay)
 {
-    const auto got = testing_support::run(program, std::to_string(sx) + " " + std::to_string(sy) +
-                                                       " " + std::to_string(ax) + " " +
-                                                       std::to_string(ay));
+    const auto got =
+        testing_support::run(program, std::to_string(sx) + " " + std::to_string(sy) + " " +
+                                          std::to_string(ax) + " " + std::to_string(ay));
     testing_support::Scan scan{got.out};
     if (got.status != 0 || !scan.literal(prompts)) {
         return std::nullopt;
@@ -125,7 +117,7 @@ std::optional<std::array<Point, 8>> printed_vertices(std::int64_t sx, std::int64
 Point turned(Point centre, Point a, std::size_t k)
 {
     const long double half_root2 = std::sqrt(2.0L) / 2;
-    const std::array<long double, 8> cosines{1, half_root2, 0, -half_root2,
+    const std::array<long double, 8> cosines{1,  half_root2,  0, -half_root2,
                                              -1, -half_root2, 0, half_root2};
     const long double cos_k = cosines[k % 8];
     const long double sin_k = cosines[(k + 6) % 8];

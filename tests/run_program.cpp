@@ -1,15 +1,15 @@
 #include "run_program.hpp"
 
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <array>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
-#include <fcntl.h>
-#include <poll.h>
 #include <stdexcept>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace testing_support {
 namespace {
@@ -154,10 +154,7 @@ public:
         return true;
     }
 
-    void send(const std::string& input)
-    {
-        pending_ += input;
-    }
+    void send(const std::string& input) { pending_ += input; }
 
     // Sends what is pending, closes stdin and waits for the program to end.
     Outcome finish()
@@ -230,9 +227,8 @@ Outcome run_stepwise(const std::string& program, const std::vector<Step>& steps)
     Session session{program, Stdout::pipe};
     std::size_t seen = 0;
     for (const Step& step : steps) {
-        const bool arrived = session.pump([&] {
-            return session.out().find(step.prompt, seen) != std::string::npos;
-        });
+        const bool arrived = session.pump(
+            [&] { return session.out().find(step.prompt, seen) != std::string::npos; });
         if (!arrived) {
             session.stalled_at(step.prompt);
             break;

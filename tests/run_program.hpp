@@ -11,7 +11,7 @@ namespace testing_support {
 struct Outcome {
     std::string out;
     std::string err;
-    int status = -1;        // the exit status, or 128 + signal number
+    int status = -1;         // the exit status, or 128 + signal number
     bool timed_out = false;  // the program was killed at the time limit
     std::string stalled_at;  // stepwise runs: the prompt that never arrived
 };
@@ -23,8 +23,7 @@ enum class Stdout {
 };
 
 // Sends all of `input` at once, then closes the program's stdin.
-Outcome run(const std::string& program, const std::string& input,
-            Stdout out = Stdout::pipe);
+Outcome run(const std::string& program, const std::string& input, Stdout out = Stdout::pipe);
 
 // One step of a dialogue: wait until `prompt` has arrived on stdout, then
 // send `input`.

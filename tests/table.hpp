@@ -8,6 +8,7 @@
 
 #include <ostream>
 #include <string>
+#include <utility>
 
 namespace testing_support {
 
@@ -23,6 +24,44 @@ inline void PrintTo(const Case& c, std::ostream* os)
 {
     *os << c.name;
 }
+
+// What the programs say after "name: " when the input is bad.
+inline const std::string no_number = "na vstupu neni cele cislo";
+inline const std::string input_ended = "vstup skoncil, ocekavano cele cislo";
+inline const std::string out_of_range = "cislo je mimo rozsah od -2147483648 do 2147483647";
+
+// Builds the rows of one program's table.  `prompts` is what the program
+// writes before its result: a successful row's stdout is the prompts and the
+// result, a failing row's the prompts (or as much as was written of them)
+// and one line on stderr naming the program.
+class Rows {
+public:
+    Rows(std::string program_name, std::string prompts)
+        : program_name_{std::move(program_name)}, prompts_{std::move(prompts)}
+    {
+    }
+
+    [[nodiscard]] Case ok(std::string name, std::string input, const std::string& result) const
+    {
+        return {std::move(name), std::move(input), prompts_ + result, "", 0};
+    }
+
+    [[nodiscard]] Case fails(std::string name, std::string input, const std::string& why) const
+    {
+        return fails(std::move(name), std::move(input), prompts_, why);
+    }
+
+    [[nodiscard]] Case fails(std::string name, std::string input, std::string shown,
+                             const std::string& why) const
+    {
+        return {std::move(name), std::move(input), std::move(shown),
+                program_name_ + ": " + why + "\n", 1};
+    }
+
+private:
+    std::string program_name_;
+    std::string prompts_;
+};
 
 // Names a parameterised test after the `name` field of its row, so that a
 // failure says which row failed.

@@ -15,51 +15,47 @@
 namespace {
 
 using testing_support::Case;
+using testing_support::input_ended;
+using testing_support::no_number;
+using testing_support::out_of_range;
 using testing_support::Stdout;
 
 const std::string program = TRIGFORM_PATH;
 const std::string prompt = "Zadejte celocislne koeficienty komplexniho cisla\n";
 
-Case ok(std::string name, std::string input, const std::string& result)
-{
-    return {std::move(name), std::move(input), prompt + result, "", 0};
-}
-
-Case fails(std::string name, std::string input, const std::string& why)
-{
-    return {std::move(name), std::move(input), prompt, "trigform: " + why + "\n", 1};
-}
+const testing_support::Rows rows{"trigform", prompt};
 
 const Case cases[] = {
-    ok("FirstQuadrant", "3 4", "3+i*4 = 5.00*(cos(53.13)+i*sin(53.13))"),
-    ok("Diagonal", "1 1", "1+i*1 = 1.41*(cos(45.00)+i*sin(45.00))"),
-    ok("SecondQuadrant", "-3 4", "-3+i*4 = 5.00*(cos(126.87)+i*sin(126.87))"),
-    ok("ThirdQuadrant", "-3 -4", "-3+i*-4 = 5.00*(cos(-126.87)+i*sin(-126.87))"),
-    ok("FourthQuadrant", "3 -4", "3+i*-4 = 5.00*(cos(-53.13)+i*sin(-53.13))"),
+    rows.ok("FirstQuadrant", "3 4", "3+i*4 = 5.00*(cos(53.13)+i*sin(53.13))"),
+    rows.ok("Diagonal", "1 1", "1+i*1 = 1.41*(cos(45.00)+i*sin(45.00))"),
+    rows.ok("SecondQuadrant", "-3 4", "-3+i*4 = 5.00*(cos(126.87)+i*sin(126.87))"),
+    rows.ok("ThirdQuadrant", "-3 -4", "-3+i*-4 = 5.00*(cos(-126.87)+i*sin(-126.87))"),
+    rows.ok("FourthQuadrant", "3 -4", "3+i*-4 = 5.00*(cos(-53.13)+i*sin(-53.13))"),
 
-    ok("PositiveReal", "5 0", "5+i*0 = 5.00*(cos(0.00)+i*sin(0.00))"),
-    ok("NegativeReal", "-1 0", "-1+i*0 = 1.00*(cos(180.00)+i*sin(180.00))"),
-    ok("PositiveImaginary", "0 5", "0+i*5 = 5.00*(cos(90.00)+i*sin(90.00))"),
-    ok("NegativeImaginary", "0 -5", "0+i*-5 = 5.00*(cos(-90.00)+i*sin(-90.00))"),
-    ok("ZeroHasNoArgument", "0 0", "0+i*0 = 0.00*(cos(nan)+i*sin(nan))"),
+    rows.ok("PositiveReal", "5 0", "5+i*0 = 5.00*(cos(0.00)+i*sin(0.00))"),
+    rows.ok("NegativeReal", "-1 0", "-1+i*0 = 1.00*(cos(180.00)+i*sin(180.00))"),
+    rows.ok("PositiveImaginary", "0 5", "0+i*5 = 5.00*(cos(90.00)+i*sin(90.00))"),
+    rows.ok("NegativeImaginary", "0 -5", "0+i*-5 = 5.00*(cos(-90.00)+i*sin(-90.00))"),
+    rows.ok("ZeroHasNoArgument", "0 0", "0+i*0 = 0.00*(cos(nan)+i*sin(nan))"),
 
-    ok("JustBelowNegativeRealAxis", "-46340 -1",
-       "-46340+i*-1 = 46340.00*(cos(-180.00)+i*sin(-180.00))"),
-    ok("JustAboveNegativeRealAxis", "-46340 1",
-       "-46340+i*1 = 46340.00*(cos(180.00)+i*sin(180.00))"),
-    ok("NegativeZeroAngleKeepsSign", "46340 -1",
-       "46340+i*-1 = 46340.00*(cos(-0.00)+i*sin(-0.00))"),
-    ok("HalfwayGoesToEven", "12 576", "12+i*576 = 576.12*(cos(88.81)+i*sin(88.81))"),
+    rows.ok("JustBelowNegativeRealAxis", "-46340 -1",
+            "-46340+i*-1 = 46340.00*(cos(-180.00)+i*sin(-180.00))"),
+    rows.ok("JustAboveNegativeRealAxis", "-46340 1",
+            "-46340+i*1 = 46340.00*(cos(180.00)+i*sin(180.00))"),
+    rows.ok("NegativeZeroAngleKeepsSign", "46340 -1",
+            "46340+i*-1 = 46340.00*(cos(-0.00)+i*sin(-0.00))"),
+    rows.ok("HalfwayGoesToEven", "12 576", "12+i*576 = 576.12*(cos(88.81)+i*sin(88.81))"),
 
-    ok("PastModulusLimit", "100000 -100000",
-       "100000+i*-100000 = 141421.36*(cos(-45.00)+i*sin(-45.00))"),
-    ok("SmallestParts", "-2147483648 -2147483648",
-       "-2147483648+i*-2147483648 = 3037000448.00*(cos(-135.00)+i*sin(-135.00))"),
+    rows.ok("PastModulusLimit", "100000 -100000",
+            "100000+i*-100000 = 141421.36*(cos(-45.00)+i*sin(-45.00))"),
+    rows.ok("SmallestParts", "-2147483648 -2147483648",
+            "-2147483648+i*-2147483648 = 3037000448.00*(cos(-135.00)+i*sin(-135.00))"),
 
-    ok("TwoLinesAndTrailingText", "\n-3\n\t4 end", "-3+i*4 = 5.00*(cos(126.87)+i*sin(126.87))"),
-    fails("EmptyInput", "", "vstup skoncil, ocekavano cele cislo"),
-    fails("LetterForSecond", "3 i4", "na vstupu neni cele cislo"),
-    fails("OutOfRange", "-2147483649 0", "cislo je mimo rozsah od -2147483648 do 2147483647"),
+    rows.ok("TwoLinesAndTrailingText", "\n-3\n\t4 end",
+            "-3+i*4 = 5.00*(cos(126.87)+i*sin(126.87))"),
+    rows.fails("EmptyInput", "", input_ended),
+    rows.fails("LetterForSecond", "3 i4", no_number),
+    rows.fails("OutOfRange", "-2147483649 0", out_of_range),
 };
 
 class TrigformTest : public ::testing::TestWithParam<Case> {};

@@ -27,8 +27,8 @@ float argument_degrees(std::int32_t a, std::int32_t b)
 
     // The quotient is formed in double from the single-precision parts and
     // is never itself rounded to single precision.
-    const double quotient = static_cast<double>(static_cast<float>(b))
-                            / static_cast<double>(static_cast<float>(a));
+    const double quotient =
+        static_cast<double>(static_cast<float>(b)) / static_cast<double>(static_cast<float>(a));
     double degrees = std::atan(quotient) * 180.0 / std::numbers::pi;
     if (a < 0) {
         degrees += b >= 0 ? 180.0 : -180.0;
