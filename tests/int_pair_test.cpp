@@ -72,4 +72,13 @@ TEST_P(ReadIntPairTest, ReadsAndStopsWhereItShould)
 INSTANTIATE_TEST_SUITE_P(Cases, ReadIntPairTest, ::testing::ValuesIn(cases),
                          testing_support::CaseName{});
 
+// A stream that fails is reported as such, not as the end of the input.
+TEST(ReadIntPair, ReportsAFailingStream)
+{
+    // Reading a directory fails with EISDIR.
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> in{std::fopen("/", "r"), &std::fclose};
+    ASSERT_NE(in, nullptr);
+    EXPECT_EQ(console::read_int_pair(in.get()).status, ReadStatus::read_error);
+}
+
 }  // namespace
