@@ -1,5 +1,6 @@
 // dizidarodaz as its user meets it: two prompts, two pairs, eight vertices.
 
+#include "any_int32.hpp"
 #include "scan.hpp"
 #include "table.hpp"
 
@@ -137,16 +138,11 @@ long double distance(Point p, Point q)
 TEST(Dizidarodaz, VerticesAreATurnedAboutTheCentre)
 {
     std::mt19937 random{8};
-    std::uniform_int_distribution<int> bits{0, 31};
-    const auto any = [&] {
-        const std::int64_t top = (std::int64_t{1} << bits(random)) - 1;
-        return std::uniform_int_distribution<std::int64_t>{-top, top}(random);
-    };
     for (int i = 0; i < 100; ++i) {
-        const std::int64_t sx = any();
-        const std::int64_t sy = any();
-        const std::int64_t ax = any();
-        const std::int64_t ay = any();
+        const std::int64_t sx = testing_support::any_int32(random);
+        const std::int64_t sy = testing_support::any_int32(random);
+        const std::int64_t ax = testing_support::any_int32(random);
+        const std::int64_t ay = testing_support::any_int32(random);
         const auto vertices = printed_vertices(sx, sy, ax, ay);
         ASSERT_TRUE(vertices.has_value()) << sx << " " << sy << " " << ax << " " << ay;
 

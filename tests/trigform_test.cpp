@@ -1,6 +1,7 @@
 // trigform as its user meets it: a prompt line, one pair, the number in
 // trigonometric form with two decimals.
 
+#include "any_int32.hpp"
 #include "scan.hpp"
 #include "table.hpp"
 
@@ -68,16 +69,6 @@ TEST_P(TrigformTest, PrintsExactly)
 INSTANTIATE_TEST_SUITE_P(Cases, TrigformTest, ::testing::ValuesIn(cases),
                          testing_support::CaseName{});
 
-// An integer of any magnitude up to the whole 32-bit range, small ones as
-// likely as large ones.
-std::int32_t any_magnitude(std::mt19937& random)
-{
-    const int bits = std::uniform_int_distribution<int>{0, 31}(random);
-    const std::int64_t top = (std::int64_t{1} << bits) - 1;
-    const std::int64_t low = bits == 31 ? INT32_MIN : -top;
-    return static_cast<std::int32_t>(std::uniform_int_distribution<std::int64_t>{low, top}(random));
-}
-
 struct TrigonometricForm {
     double r;
     double degrees;
@@ -128,8 +119,8 @@ TEST(Trigform, PrintedFormGivesTheNumberBack)
 {
     std::mt19937 random{20261221};
     for (int i = 0; i < 150; ++i) {
-        const std::int32_t a = any_magnitude(random);
-        const std::int32_t b = any_magnitude(random);
+        const std::int32_t a = testing_support::any_int32(random);
+        const std::int32_t b = testing_support::any_int32(random);
         if (a != 0 || b != 0) {
             expect_form_gives_back(a, b);
         }
