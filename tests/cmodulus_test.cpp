@@ -63,10 +63,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, CmodulusTest, ::testing::ValuesIn(cases),
 
 TEST(Cmodulus, PromptArrivesBeforeInputIsSent)
 {
-    const auto got = testing_support::run_stepwise(program, {{prompt, "3 4\n"}});
-    EXPECT_EQ(got.stalled_at, "");
-    EXPECT_EQ(got.out, prompt + "|3 + 4i| = 5.000000.");
-    EXPECT_EQ(got.status, 0);
+    testing_support::expect_stepwise(program, {{prompt, "3 4\n"}}, prompt + "|3 + 4i| = 5.000000.");
 }
 
 TEST(Cmodulus, FullDiskIsAnError)

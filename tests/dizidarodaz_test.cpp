@@ -164,11 +164,8 @@ TEST(Dizidarodaz, VerticesAreATurnedAboutTheCentre)
 
 TEST(Dizidarodaz, EachPromptArrivesBeforeItsInputIsSent)
 {
-    const auto got = testing_support::run_stepwise(
-        program, {{centre_prompt, "0 0\n"}, {vertex_prompt, "10 0\n"}});
-    EXPECT_EQ(got.stalled_at, "");
-    EXPECT_EQ(got.out, prompts + ten_from_origin);
-    EXPECT_EQ(got.status, 0);
+    testing_support::expect_stepwise(program, {{centre_prompt, "0 0\n"}, {vertex_prompt, "10 0\n"}},
+                                     prompts + ten_from_origin);
 }
 
 TEST(Dizidarodaz, FullDiskIsAnError)

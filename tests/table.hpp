@@ -9,6 +9,7 @@
 #include <ostream>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace testing_support {
 
@@ -80,6 +81,17 @@ inline void expect_run(const std::string& program, const Case& c)
     EXPECT_EQ(got.out, c.out);
     EXPECT_EQ(got.err, c.err);
     EXPECT_EQ(got.status, c.status);
+}
+
+// The dialogue works when each input is sent only after its prompt has
+// come through the pipe.
+inline void expect_stepwise(const std::string& program, const std::vector<Step>& steps,
+                            const std::string& out)
+{
+    const Outcome got = run_stepwise(program, steps);
+    EXPECT_EQ(got.stalled_at, "");
+    EXPECT_EQ(got.out, out);
+    EXPECT_EQ(got.status, 0);
 }
 
 // A program whose stdout cannot be written says so and fails.

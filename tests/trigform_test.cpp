@@ -129,10 +129,8 @@ TEST(Trigform, PrintedFormGivesTheNumberBack)
 
 TEST(Trigform, PromptArrivesBeforeInputIsSent)
 {
-    const auto got = testing_support::run_stepwise(program, {{prompt, "-3 -4\n"}});
-    EXPECT_EQ(got.stalled_at, "");
-    EXPECT_EQ(got.out, prompt + "-3+i*-4 = 5.00*(cos(-126.87)+i*sin(-126.87))");
-    EXPECT_EQ(got.status, 0);
+    testing_support::expect_stepwise(program, {{prompt, "-3 -4\n"}},
+                                     prompt + "-3+i*-4 = 5.00*(cos(-126.87)+i*sin(-126.87))");
 }
 
 TEST(Trigform, FullDiskIsAnError)
