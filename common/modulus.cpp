@@ -1,5 +1,7 @@
 #include "modulus.hpp"
 
+#include "exact_float.hpp"
+
 #include <cmath>
 
 namespace complex_math {

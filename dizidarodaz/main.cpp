@@ -3,6 +3,7 @@
 // degrees counter-clockwise.
 
 #include "console.hpp"
+#include "exact_float.hpp"
 
 #include <cstdint>
 #include <cstdio>

@@ -1,5 +1,6 @@
 // cmodulus as its user meets it: a prompt line, one pair, one result.
 
+#include "same_digits.hpp"
 #include "table.hpp"
 
 #include <gtest/gtest.h>
@@ -12,7 +13,8 @@ using testing_support::no_number;
 using testing_support::out_of_range;
 using testing_support::Stdout;
 
-const std::string program = CMODULUS_PATH;
+const testing_support::Program program =
+    testing_support::program_under_test("cmodulus", CMODULUS_PATH);
 const std::string prompt = "Zadej hodnoty komplexniho cisla:\n";
 
 const testing_support::Rows rows{"cmodulus", prompt};
@@ -64,6 +66,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, CmodulusTest, ::testing::ValuesIn(cases),
 TEST(Cmodulus, PromptArrivesBeforeInputIsSent)
 {
     testing_support::expect_stepwise(program, {{prompt, "3 4\n"}}, prompt + "|3 + 4i| = 5.000000.");
+}
+
+TEST(Cmodulus, PrintsTheDigitsOfTheBuildHere)
+{
+    testing_support::expect_digits_of_build_here(
+        program, testing_support::built_here(CMODULUS_PATH), testing_support::any_pair, 100);
 }
 
 TEST(Cmodulus, FullDiskIsAnError)

@@ -1,6 +1,7 @@
 // dizidarodaz as its user meets it: two prompts, two pairs, eight vertices.
 
 #include "any_int32.hpp"
+#include "same_digits.hpp"
 #include "scan.hpp"
 #include "table.hpp"
 
@@ -20,7 +21,8 @@ using testing_support::no_number;
 using testing_support::out_of_range;
 using testing_support::Stdout;
 
-const std::string program = DIZIDARODAZ_PATH;
+const testing_support::Program program =
+    testing_support::program_under_test("dizidarodaz", DIZIDARODAZ_PATH);
 const std::string centre_prompt = "Zadejte souradnice stredu dizidarodaza (x y):";
 const std::string vertex_prompt = "Zadejte souradnice jednoho vrcholu (x y):";
 const std::string prompts = centre_prompt + vertex_prompt;
@@ -88,14 +90,10 @@ struct Point {
     long double y;
 };
 
-// The eight vertices printed for the centre s and the vertex a, A first;
-// nothing when the output is not the eight vertex lines.
-std::optional<std::array<Point, 8>> printed_vertices(std::int64_t sx, std::int64_t sy,
-                                                     std::int64_t ax, std::int64_t ay)
+// The eight vertices of a run's output, A first; nothing when the output is
+// not the prompts and the eight vertex lines.
+std::optional<std::array<Point, 8>> printed_vertices(const testing_support::Outcome& got)
 {
-    const auto got =
-        testing_support::run(program, std::to_string(sx) + " " + std::to_string(sy) + " " +
-                                          std::to_string(ax) + " " + std::to_string(ay));
     testing_support::Scan scan{got.out};
     if (got.status != 0 || !scan.literal(prompts)) {
         return std::nullopt;
@@ -105,7 +103,7 @@ std::optional<std::array<Point, 8>> printed_vertices(std::int64_t sx, std::int64
     for (Point& vertex : vertices) {
         const auto x = scan.literal(std::string{letter++} + " [") ? scan.number() : std::nullopt;
         const auto y = x && scan.literal(", ") ? scan.number() : std::nullopt;
-        if (!y || !scan.literal("]\n")) {
+        if (!y || !scan.literal(program.written("]\n"))) {
             return std::nullopt;
         }
         vertex = {*x, *y};
@@ -143,8 +141,11 @@ TEST(Dizidarodaz, VerticesAreATurnedAboutTheCentre)
         const std::int64_t sy = testing_support::any_int32(random);
         const std::int64_t ax = testing_support::any_int32(random);
         const std::int64_t ay = testing_support::any_int32(random);
-        const auto vertices = printed_vertices(sx, sy, ax, ay);
-        ASSERT_TRUE(vertices.has_value()) << sx << " " << sy << " " << ax << " " << ay;
+        const std::string input = std::to_string(sx) + " " + std::to_string(sy) + " " +
+                                  std::to_string(ax) + " " + std::to_string(ay);
+        const auto got = testing_support::run(program, input);
+        const auto vertices = printed_vertices(got);
+        ASSERT_TRUE(vertices.has_value()) << input << " gave " << ::testing::PrintToString(got);
 
         const Point centre{static_cast<long double>(sx), static_cast<long double>(sy)};
         const Point a{static_cast<long double>(ax), static_cast<long double>(ay)};
@@ -155,9 +156,9 @@ TEST(Dizidarodaz, VerticesAreATurnedAboutTheCentre)
             const Point vertex = (*vertices)[k];
             EXPECT_NEAR(static_cast<double>(distance(centre, vertex)), static_cast<double>(radius),
                         static_cast<double>(2 * tolerance))
-                << "vertex " << k << " of " << sx << " " << sy << " " << ax << " " << ay;
+                << "vertex " << k << " of " << input;
             EXPECT_LE(distance(vertex, turned(centre, a, k)), 2 * tolerance)
-                << "vertex " << k << " of " << sx << " " << sy << " " << ax << " " << ay;
+                << "vertex " << k << " of " << input;
         }
     }
 }
@@ -166,6 +167,30 @@ TEST(Dizidarodaz, EachPromptArrivesBeforeItsInputIsSent)
 {
     testing_support::expect_stepwise(program, {{centre_prompt, "0 0\n"}, {vertex_prompt, "10 0\n"}},
                                      prompts + ten_from_origin);
+}
+
+// A centre and a vertex whose octagon has vertices on the axes: a
+// coordinate that is zero in exact arithmetic prints with the sign of its
+// rounding residue, so the last bit of every rounding along the chain shows.
+std::string octagon_through_the_axes(std::mt19937& random)
+{
+    const int bits = std::uniform_int_distribution<int>{0, 29}(random);
+    const std::int64_t d = std::uniform_int_distribution<std::int64_t>{
+        -(std::int64_t{1} << bits), std::int64_t{1} << bits}(random);
+    const std::array<std::int64_t, 3> es{0, d, -d};
+    const std::int64_t e = es.at(std::uniform_int_distribution<std::size_t>{0, 2}(random));
+    const std::array<std::int64_t, 4> centres{d, -d, e, -e};
+    std::uniform_int_distribution<std::size_t> pick{0, 3};
+    const std::int64_t sx = centres.at(pick(random));
+    const std::int64_t sy = centres.at(pick(random));
+    return std::to_string(sx) + " " + std::to_string(sy) + " " + std::to_string(sx + d) + " " +
+           std::to_string(sy + e);
+}
+
+TEST(Dizidarodaz, PrintsTheDigitsOfTheBuildHere)
+{
+    testing_support::expect_digits_of_build_here(
+        program, testing_support::built_here(DIZIDARODAZ_PATH), octagon_through_the_axes, 100);
 }
 
 TEST(Dizidarodaz, FullDiskIsAnError)

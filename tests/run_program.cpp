@@ -1,5 +1,7 @@
 #include "run_program.hpp"
 
+#include <gtest/gtest.h>
+
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/wait.h>
@@ -60,9 +62,25 @@ void make_pipe(Fd& read_end, Fd& write_end)
     write_end = fds[1];
 }
 
+// What the child needs to exec, made before the fork: the child may not
+// allocate.
+struct Exec {
+    std::vector<char*> argv;
+    std::string failed;  // said on stderr when the exec fails
+
+    explicit Exec(const Program& program)
+        : failed{"test harness: cannot start " + program.command.front() + "\n"}
+    {
+        for (const std::string& word : program.command) {
+            argv.push_back(const_cast<char*>(word.c_str()));
+        }
+        argv.push_back(nullptr);
+    }
+};
+
 // The child's side of the start: plumbing, then exec.  Only async-signal-safe
 // calls are made here.
-[[noreturn]] void exec_child(const std::string& program, int in, int out, int err, Stdout mode)
+[[noreturn]] void exec_child(const Exec& exec, int in, int out, int err, Stdout mode)
 {
     std::signal(SIGPIPE, SIG_DFL);
     ::dup2(in, STDIN_FILENO);
@@ -83,15 +101,18 @@ void make_pipe(Fd& read_end, Fd& write_end)
         ::close(STDOUT_FILENO);
         break;
     }
-    char* const argv[] = {const_cast<char*>(program.c_str()), nullptr};
-    ::execv(program.c_str(), argv);
+    ::execvp(exec.argv.front(), exec.argv.data());
+    [[maybe_unused]] const ssize_t said =
+        ::write(STDERR_FILENO, exec.failed.data(), exec.failed.size());
     ::_exit(127);
 }
 
 class Session {
 public:
-    Session(const std::string& program, Stdout mode)
+    Session(const Program& program, Stdout mode)
     {
+        const Exec exec{program};
+
         // Writing to a program that has already exited must give EPIPE here,
         // not kill the test.
         std::signal(SIGPIPE, SIG_IGN);
@@ -108,7 +129,7 @@ public:
             system_error("fork");
         }
         if (pid_ == 0) {
-            exec_child(program, in_read.get(), out_write.get(), err_write.get(), mode);
+            exec_child(exec, in_read.get(), out_write.get(), err_write.get(), mode);
         }
         if (mode != Stdout::pipe) {
             out_.reset();
@@ -215,14 +236,21 @@ private:
 
 }  // namespace
 
-Outcome run(const std::string& program, const std::string& input, Stdout out)
+void PrintTo(const Outcome& outcome, std::ostream* os)
+{
+    *os << "stdout " << ::testing::PrintToString(outcome.out) << ", stderr "
+        << ::testing::PrintToString(outcome.err) << ", status " << outcome.status
+        << (outcome.timed_out ? " (killed at the time limit)" : "");
+}
+
+Outcome run(const Program& program, const std::string& input, Stdout out)
 {
     Session session{program, out};
     session.send(input);
     return session.finish();
 }
 
-Outcome run_stepwise(const std::string& program, const std::vector<Step>& steps)
+Outcome run_stepwise(const Program& program, const std::vector<Step>& steps)
 {
     Session session{program, Stdout::pipe};
     std::size_t seen = 0;

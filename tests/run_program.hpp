@@ -3,6 +3,9 @@
 // program that hangs; it is a safety net, not a measurement.
 #pragma once
 
+#include "program.hpp"
+
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -16,6 +19,9 @@ struct Outcome {
     std::string stalled_at;  // stepwise runs: the prompt that never arrived
 };
 
+// For test failures: everything the run gave.
+void PrintTo(const Outcome& outcome, std::ostream* os);
+
 enum class Stdout {
     pipe,      // captured in Outcome::out
     dev_full,  // every write fails with ENOSPC
@@ -23,7 +29,7 @@ enum class Stdout {
 };
 
 // Sends all of `input` at once, then closes the program's stdin.
-Outcome run(const std::string& program, const std::string& input, Stdout out = Stdout::pipe);
+Outcome run(const Program& program, const std::string& input, Stdout out = Stdout::pipe);
 
 // One step of a dialogue: wait until `prompt` has arrived on stdout, then
 // send `input`.
@@ -35,6 +41,6 @@ struct Step {
 // Sends each step's input only after its prompt has come through the pipe,
 // so a prompt left in the program's buffer stalls the run instead of passing
 // by luck.  After the last step stdin is closed.
-Outcome run_stepwise(const std::string& program, const std::vector<Step>& steps);
+Outcome run_stepwise(const Program& program, const std::vector<Step>& steps);
 
 }  // namespace testing_support

@@ -74,32 +74,34 @@ struct CaseName {
     }
 };
 
-inline void expect_run(const std::string& program, const Case& c)
+inline void expect_run(const Program& program, const Case& c)
 {
     const Outcome got = run(program, c.input);
     EXPECT_FALSE(got.timed_out);
-    EXPECT_EQ(got.out, c.out);
-    EXPECT_EQ(got.err, c.err);
+    EXPECT_EQ(got.out, program.written(c.out));
+    EXPECT_EQ(got.err, program.written(c.err));
     EXPECT_EQ(got.status, c.status);
 }
 
 // The dialogue works when each input is sent only after its prompt has
 // come through the pipe.
-inline void expect_stepwise(const std::string& program, const std::vector<Step>& steps,
-                            const std::string& out)
+inline void expect_stepwise(const Program& program, std::vector<Step> steps, const std::string& out)
 {
+    for (Step& step : steps) {
+        step.prompt = program.written(step.prompt);
+    }
     const Outcome got = run_stepwise(program, steps);
     EXPECT_EQ(got.stalled_at, "");
-    EXPECT_EQ(got.out, out);
+    EXPECT_EQ(got.out, program.written(out));
     EXPECT_EQ(got.status, 0);
 }
 
 // A program whose stdout cannot be written says so and fails.
-inline void expect_write_failure(const std::string& program, const std::string& name,
+inline void expect_write_failure(const Program& program, const std::string& name,
                                  const std::string& input, Stdout where)
 {
     const Outcome got = run(program, input, where);
-    EXPECT_EQ(got.err, name + ": nelze zapsat na standardni vystup\n");
+    EXPECT_EQ(got.err, program.written(name + ": nelze zapsat na standardni vystup\n"));
     EXPECT_EQ(got.status, 1);
 }
 

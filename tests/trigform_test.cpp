@@ -2,6 +2,7 @@
 // trigonometric form with two decimals.
 
 #include "any_int32.hpp"
+#include "same_digits.hpp"
 #include "scan.hpp"
 #include "table.hpp"
 
@@ -21,7 +22,8 @@ using testing_support::no_number;
 using testing_support::out_of_range;
 using testing_support::Stdout;
 
-const std::string program = TRIGFORM_PATH;
+const testing_support::Program program =
+    testing_support::program_under_test("trigform", TRIGFORM_PATH);
 const std::string prompt = "Zadejte celocislne koeficienty komplexniho cisla\n";
 
 const testing_support::Rows rows{"trigform", prompt};
@@ -76,11 +78,11 @@ struct TrigonometricForm {
 
 // The modulus and angle of the result line printed for a + bi; the line
 // must show a and b as they were given and the same angle twice.
-std::optional<TrigonometricForm> printed_form(std::int32_t a, std::int32_t b)
+std::optional<TrigonometricForm> printed_form(const testing_support::Outcome& got, std::int32_t a,
+                                              std::int32_t b)
 {
-    const auto got = testing_support::run(program, std::to_string(a) + " " + std::to_string(b));
     testing_support::Scan scan{got.out};
-    if (got.status != 0 || !scan.literal(prompt) ||
+    if (got.status != 0 || !scan.literal(program.written(prompt)) ||
         !scan.literal(std::to_string(a) + "+i*" + std::to_string(b) + " = ")) {
         return std::nullopt;
     }
@@ -104,8 +106,9 @@ std::optional<TrigonometricForm> printed_form(std::int32_t a, std::int32_t b)
 // precision) allow.  A wrong quadrant or swapped parts is far outside.
 void expect_form_gives_back(std::int32_t a, std::int32_t b)
 {
-    const auto form = printed_form(a, b);
-    ASSERT_TRUE(form.has_value()) << a << " " << b;
+    const auto got = testing_support::run(program, std::to_string(a) + " " + std::to_string(b));
+    const auto form = printed_form(got, a, b);
+    ASSERT_TRUE(form.has_value()) << a << " " << b << " gave " << ::testing::PrintToString(got);
     const auto [r, degrees] = *form;
     EXPECT_LE(std::abs(degrees), 180.0) << a << " " << b;
 
@@ -131,6 +134,12 @@ TEST(Trigform, PromptArrivesBeforeInputIsSent)
 {
     testing_support::expect_stepwise(program, {{prompt, "-3 -4\n"}},
                                      prompt + "-3+i*-4 = 5.00*(cos(-126.87)+i*sin(-126.87))");
+}
+
+TEST(Trigform, PrintsTheDigitsOfTheBuildHere)
+{
+    testing_support::expect_digits_of_build_here(
+        program, testing_support::built_here(TRIGFORM_PATH), testing_support::any_pair, 100);
 }
 
 TEST(Trigform, FullDiskIsAnError)

@@ -2,6 +2,7 @@
 // a + bi = r(cos alfa + i sin alfa), with the argument in degrees.
 
 #include "console.hpp"
+#include "exact_float.hpp"
 #include "modulus.hpp"
 
 #include <cmath>

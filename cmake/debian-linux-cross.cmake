@@ -1,0 +1,16 @@
+# The part every Linux cross toolchain here shares: Debian's cross g++ for
+# CROSS_TRIPLE, its target libraries under /usr/CROSS_TRIPLE, and qemu-user
+# to run what it builds.  Include it from a toolchain file that has set
+# CMAKE_SYSTEM_PROCESSOR, CROSS_TRIPLE and CROSS_QEMU.
+set(CMAKE_SYSTEM_NAME Linux)
+set(CMAKE_CXX_COMPILER ${CROSS_TRIPLE}-g++)
+
+set(CMAKE_FIND_ROOT_PATH /usr/${CROSS_TRIPLE})
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+
+# How this machine runs the target's programs: the machines have no
+# binfmt_misc, so the emulator is always named.
+set(CMAKE_CROSSCOMPILING_EMULATOR ${CROSS_QEMU} -L /usr/${CROSS_TRIPLE})
