@@ -7,10 +7,9 @@
 
 int main()
 {
-    constexpr console::Program program{"cmodulus"};
+    console::Program program{"cmodulus"};
 
-    std::fputs("Zadej hodnoty komplexniho cisla:\n", stdout);
-    const auto [a, b] = program.read_pair();
+    const auto [a, b] = program.ask("Zadej hodnoty komplexniho cisla:\n");
 
     const float abs = complex_math::modulus(a, b);
     std::printf("|%d + %di| = %f.", a, b, static_cast<double>(abs));

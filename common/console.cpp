@@ -2,6 +2,12 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace console {
 namespace {
@@ -25,15 +31,51 @@ const char* describe(ReadStatus status)
     return "neznama chyba vstupu";
 }
 
+#ifndef _WIN32
+// Whether file descriptor `fd` is the terminal that stdout shows on.
+bool on_stdout_terminal(int fd)
+{
+    struct stat out {};
+    struct stat other {};
+    return ::isatty(STDOUT_FILENO) != 0 && ::isatty(fd) != 0 && ::fstat(STDOUT_FILENO, &out) == 0 &&
+           ::fstat(fd, &other) == 0 && out.st_rdev == other.st_rdev;
+}
+#endif
+
+// Whether a prompt that leaves its line open still leaves the terminal's
+// cursor after it when reading fails with `status`.  At a Unix terminal,
+// where a message on stderr would continue that line, the cursor stays
+// there when the input ended (Ctrl-D shows nothing); typed input that is not
+// a number was sent with Enter, which the terminal has shown as a line end.
+// Elsewhere nothing is shown between the two: a Windows console ends its
+// input with Ctrl-Z and Enter, and a pipe or a file shows nothing at all.
+bool cursor_stays_after_prompt(ReadStatus status)
+{
+#ifdef _WIN32
+    static_cast<void>(status);
+    return false;
+#else
+    if (!on_stdout_terminal(STDERR_FILENO)) {
+        return false;
+    }
+    return status == ReadStatus::end_of_input || !on_stdout_terminal(STDIN_FILENO);
+#endif
+}
+
 }  // namespace
 
-IntPair Program::read_pair() const
+IntPair Program::ask(const char* prompt)
 {
+    std::fputs(prompt, stdout);
     if (std::fflush(stdout) != 0) {
         fail(write_failed);
     }
+    const std::size_t length = std::strlen(prompt);
+    const bool prompt_ends_line = length > 0 && prompt[length - 1] == '\n';
+
     const PairRead read = read_int_pair(stdin);
     if (read.status != ReadStatus::ok) {
+        line_open_ = !prompt_ends_line && cursor_stays_after_prompt(read.status);
         fail(describe(read.status));
     }
     return read.pair;
@@ -41,6 +83,10 @@ IntPair Program::read_pair() const
 
 void Program::fail(const char* message) const
 {
+    // The message goes on a line of its own, not after the prompt.
+    if (line_open_) {
+        std::fputc('\n', stderr);
+    }
     std::fprintf(stderr, "%s: %s\n", name_, message);
     std::exit(EXIT_FAILURE);
 }

@@ -1,6 +1,6 @@
-// The console dialogue the programs share: reading an integer pair from
-// stdin after the prompt has been shown, reporting a failure, and finishing
-// stdout so that a lost write is not reported as a success.
+// The console dialogue the programs share: asking for an integer pair on
+// stdin after a prompt on stdout, reporting a failure, and finishing stdout
+// so that a lost write is not reported as a success.
 #pragma once
 
 #include "int_pair.hpp"
@@ -11,10 +11,10 @@ class Program {
 public:
     explicit constexpr Program(const char* name) : name_{name} {}
 
-    // Flushes stdout, so that the prompt written so far is visible while the
-    // program waits, then reads an integer pair from stdin.  Input that does
-    // not give two 32-bit integers ends the program through fail().
-    [[nodiscard]] IntPair read_pair() const;
+    // Writes `prompt` and flushes stdout, so that the prompt is visible while
+    // the program waits, then reads an integer pair from stdin.  Input that
+    // does not give two 32-bit integers ends the program through fail().
+    [[nodiscard]] IntPair ask(const char* prompt);
 
     // Writes "name: message" as one line on stderr and exits with status 1.
     [[noreturn]] void fail(const char* message) const;
@@ -25,6 +25,7 @@ public:
 
 private:
     const char* name_;
+    bool line_open_ = false;  // the terminal's cursor stands after a prompt
 };
 
 }  // namespace console

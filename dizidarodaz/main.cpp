@@ -10,16 +10,14 @@
 
 int main()
 {
-    constexpr console::Program program{"dizidarodaz"};
+    console::Program program{"dizidarodaz"};
 
     // cos(pi/4) and sin(pi/4) as double: the two differ in the last place.
     constexpr double cos45 = 0.7071067811865476;
     constexpr double sin45 = 0.7071067811865475;
 
-    std::fputs("Zadejte souradnice stredu dizidarodaza (x y):", stdout);
-    const auto [sx, sy] = program.read_pair();
-    std::fputs("Zadejte souradnice jednoho vrcholu (x y):", stdout);
-    const auto [ax, ay] = program.read_pair();
+    const auto [sx, sy] = program.ask("Zadejte souradnice stredu dizidarodaza (x y):");
+    const auto [ax, ay] = program.ask("Zadejte souradnice jednoho vrcholu (x y):");
 
     std::printf("A [%d, %d]\n", ax, ay);
 

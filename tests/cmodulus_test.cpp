@@ -25,6 +25,9 @@ const Case cases[] = {
     rows.ok("Zero", "0 0\n", "|0 + 0i| = 0.000000."),
     rows.ok("SinglePrecisionShows", "1000 1000\n", "|1000 + 1000i| = 1414.213623."),
     rows.ok("HalfwayGoesToEven", "1 64\n", "|1 + 64i| = 64.007812."),
+    // The root is taken in double and only then rounded to single precision;
+    // a root taken in single precision would print 31298.857422.
+    rows.ok("RootInDoublePrecision", "5217 30861", "|5217 + 30861i| = 31298.855469."),
     rows.ok("LargestEqualPair", "32767 32767\n", "|32767 + 32767i| = 46339.535156."),
 
     rows.ok("TwoLines", "3\n4\n", "|3 + 4i| = 5.000000."),
@@ -72,6 +75,15 @@ TEST(Cmodulus, PrintsTheDigitsOfTheBuildHere)
 {
     testing_support::expect_digits_of_build_here(
         program, testing_support::built_here(CMODULUS_PATH), testing_support::any_pair, 100);
+}
+
+// The prompt ends its line, so at a terminal the message needs no line end
+// before it.
+TEST(Cmodulus, CtrlDAtTerminalPromptGivesNoBlankLine)
+{
+    const std::string shown = "Zadej hodnoty komplexniho cisla:\r\n";
+    testing_support::expect_at_terminal(program, {{shown, testing_support::ctrl_d}},
+                                        shown + "cmodulus: " + input_ended + "\r\n", 1);
 }
 
 TEST(Cmodulus, FullDiskIsAnError)

@@ -193,6 +193,42 @@ TEST(Dizidarodaz, PrintsTheDigitsOfTheBuildHere)
         program, testing_support::built_here(DIZIDARODAZ_PATH), octagon_through_the_axes, 100);
 }
 
+// At a terminal a message stands on a line of its own.  Both prompts end
+// without a line end: Ctrl-D leaves the cursor after the prompt, while input
+// that is not a number was sent with Enter, which ended the line already.
+struct TerminalCase {
+    std::string name;
+    std::vector<testing_support::Step> typed;
+    std::string shown;
+};
+
+void PrintTo(const TerminalCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+const TerminalCase terminal_cases[] = {
+    {"CtrlDAtCentrePrompt",
+     {{centre_prompt, testing_support::ctrl_d}},
+     centre_prompt + "\r\ndizidarodaz: " + input_ended + "\r\n"},
+    {"CtrlDAtVertexPrompt",
+     {{centre_prompt, "0 0\n"}, {vertex_prompt, testing_support::ctrl_d}},
+     centre_prompt + "0 0\r\n" + vertex_prompt + "\r\ndizidarodaz: " + input_ended + "\r\n"},
+    {"LetterEnteredAtCentrePrompt",
+     {{centre_prompt, "x 1\n"}},
+     centre_prompt + "x 1\r\ndizidarodaz: " + no_number + "\r\n"},
+};
+
+class DizidarodazAtTerminal : public ::testing::TestWithParam<TerminalCase> {};
+
+TEST_P(DizidarodazAtTerminal, MessageStandsOnItsOwnLine)
+{
+    testing_support::expect_at_terminal(program, GetParam().typed, GetParam().shown, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DizidarodazAtTerminal, ::testing::ValuesIn(terminal_cases),
+                         testing_support::CaseName{});
+
 TEST(Dizidarodaz, FullDiskIsAnError)
 {
     testing_support::expect_write_failure(program, "dizidarodaz", "0 0 10 0", Stdout::dev_full);

@@ -87,6 +87,7 @@ struct Exec {
     ::dup2(err, STDERR_FILENO);
     switch (mode) {
     case Stdout::pipe:
+    case Stdout::terminal:
         ::dup2(out, STDOUT_FILENO);
         break;
     case Stdout::dev_full: {
@@ -107,6 +108,18 @@ struct Exec {
     ::_exit(127);
 }
 
+// The child's side of a start at a terminal: a session of its own whose
+// controlling terminal is the pseudo-terminal `slave`, on all three streams.
+[[noreturn]] void exec_at_terminal(const Exec& exec, const char* slave)
+{
+    ::setsid();
+    const int terminal = ::open(slave, O_RDWR | O_CLOEXEC);
+    if (terminal < 0) {
+        ::_exit(126);
+    }
+    exec_child(exec, terminal, terminal, terminal, Stdout::terminal);
+}
+
 class Session {
 public:
     Session(const Program& program, Stdout mode)
@@ -117,22 +130,10 @@ public:
         // not kill the test.
         std::signal(SIGPIPE, SIG_IGN);
 
-        Fd in_read;
-        Fd out_write;
-        Fd err_write;
-        make_pipe(in_read, in_);
-        make_pipe(out_, out_write);
-        make_pipe(err_, err_write);
-
-        pid_ = ::fork();
-        if (pid_ < 0) {
-            system_error("fork");
-        }
-        if (pid_ == 0) {
-            exec_child(exec, in_read.get(), out_write.get(), err_write.get(), mode);
-        }
-        if (mode != Stdout::pipe) {
-            out_.reset();
+        if (mode == Stdout::terminal) {
+            start_at_terminal(exec);
+        } else {
+            start_with_pipes(exec, mode);
         }
         ::fcntl(in_.get(), F_SETFL, O_NONBLOCK);
     }
@@ -198,6 +199,53 @@ public:
     void stalled_at(const std::string& prompt) { outcome_.stalled_at = prompt; }
 
 private:
+    void start_with_pipes(const Exec& exec, Stdout mode)
+    {
+        Fd in_read;
+        Fd out_write;
+        Fd err_write;
+        make_pipe(in_read, in_);
+        make_pipe(out_, out_write);
+        make_pipe(err_, err_write);
+
+        pid_ = ::fork();
+        if (pid_ < 0) {
+            system_error("fork");
+        }
+        if (pid_ == 0) {
+            exec_child(exec, in_read.get(), out_write.get(), err_write.get(), mode);
+        }
+        if (mode != Stdout::pipe) {
+            out_.reset();
+        }
+    }
+
+    // One pseudo-terminal in its default settings (canonical input with echo,
+    // Ctrl-D for end of input, "\n" shown as "\r\n"): the program's three
+    // streams are its slave side, and the master side is both what the test
+    // types (in_) and what the terminal shows (out_).
+    void start_at_terminal(const Exec& exec)
+    {
+        out_ = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+        if (!out_.open() || ::grantpt(out_.get()) != 0 || ::unlockpt(out_.get()) != 0) {
+            system_error("posix_openpt");
+        }
+        const char* const name = ::ptsname(out_.get());
+        if (name == nullptr) {
+            system_error("ptsname");
+        }
+        const std::string slave = name;
+        in_ = ::fcntl(out_.get(), F_DUPFD_CLOEXEC, 0);
+
+        pid_ = ::fork();
+        if (pid_ < 0) {
+            system_error("fork");
+        }
+        if (pid_ == 0) {
+            exec_at_terminal(exec, slave.c_str());
+        }
+    }
+
     static void drain(const pollfd& polled, Fd& fd, std::string& into)
     {
         if (polled.fd < 0 || polled.revents == 0) {
@@ -250,9 +298,9 @@ Outcome run(const Program& program, const std::string& input, Stdout out)
     return session.finish();
 }
 
-Outcome run_stepwise(const Program& program, const std::vector<Step>& steps)
+Outcome run_stepwise(const Program& program, const std::vector<Step>& steps, Stdout out)
 {
-    Session session{program, Stdout::pipe};
+    Session session{program, out};
     std::size_t seen = 0;
     for (const Step& step : steps) {
         const bool arrived = session.pump(

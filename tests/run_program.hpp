@@ -26,6 +26,8 @@ enum class Stdout {
     pipe,      // captured in Outcome::out
     dev_full,  // every write fails with ENOSPC
     closed,    // file descriptor 1 is not open
+    terminal,  // stdin, stdout and stderr are one pseudo-terminal, and
+               // Outcome::out is all that it showed, the echo of the input too
 };
 
 // Sends all of `input` at once, then closes the program's stdin.
@@ -41,6 +43,7 @@ struct Step {
 // Sends each step's input only after its prompt has come through the pipe,
 // so a prompt left in the program's buffer stalls the run instead of passing
 // by luck.  After the last step stdin is closed.
-Outcome run_stepwise(const Program& program, const std::vector<Step>& steps);
+Outcome run_stepwise(const Program& program, const std::vector<Step>& steps,
+                     Stdout out = Stdout::pipe);
 
 }  // namespace testing_support

@@ -96,6 +96,24 @@ inline void expect_stepwise(const Program& program, std::vector<Step> steps, con
     EXPECT_EQ(got.status, 0);
 }
 
+// What the user types at a terminal to end the input (VEOF).
+inline const std::string ctrl_d = "\x04";
+
+// At a terminal, where the user types each input after its prompt, the
+// terminal shows `shown`: the output, the echo of what was typed and any
+// message, with each line end as "\r\n".
+inline void expect_at_terminal(const Program& program, const std::vector<Step>& steps,
+                               const std::string& shown, int status)
+{
+    if (program.windows) {
+        GTEST_SKIP() << "a Windows console ends its input with Ctrl-Z and Enter";
+    }
+    const Outcome got = run_stepwise(program, steps, Stdout::terminal);
+    EXPECT_EQ(got.stalled_at, "");
+    EXPECT_EQ(got.out, shown);
+    EXPECT_EQ(got.status, status);
+}
+
 // A program whose stdout cannot be written says so and fails.
 inline void expect_write_failure(const Program& program, const std::string& name,
                                  const std::string& input, Stdout where)

@@ -49,6 +49,11 @@ const Case cases[] = {
             "46340+i*-1 = 46340.00*(cos(-0.00)+i*sin(-0.00))"),
     rows.ok("HalfwayGoesToEven", "12 576", "12+i*576 = 576.12*(cos(88.81)+i*sin(88.81))"),
 
+    // The quotient is formed from the parts rounded to single precision:
+    // from the exact parts the angle would be 44.7950004..., printed 44.80.
+    rows.ok("QuotientOfSinglePrecisionParts", "1353944079 1344289980",
+            "1353944079+i*1344289980 = 1907951872.00*(cos(44.79)+i*sin(44.79))"),
+
     rows.ok("PastModulusLimit", "100000 -100000",
             "100000+i*-100000 = 141421.36*(cos(-45.00)+i*sin(-45.00))"),
     rows.ok("SmallestParts", "-2147483648 -2147483648",

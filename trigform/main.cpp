@@ -41,10 +41,9 @@ float argument_degrees(std::int32_t a, std::int32_t b)
 
 int main()
 {
-    constexpr console::Program program{"trigform"};
+    console::Program program{"trigform"};
 
-    std::fputs("Zadejte celocislne koeficienty komplexniho cisla\n", stdout);
-    const auto [a, b] = program.read_pair();
+    const auto [a, b] = program.ask("Zadejte celocislne koeficienty komplexniho cisla\n");
 
     const float c = complex_math::modulus(a, b);
     const float alfa = argument_degrees(a, b);
