@@ -1,22 +1,29 @@
 #!/usr/bin/env bash
 # Start-up cost: the instructions each program executes for one ordinary
-# run, counted by callgrind, against those of an empty C program linked the
-# same way (dynamically, by the system compiler).  Instruction counts repeat
-# from run to run on a busy machine, unlike seconds.  The goal is a ratio of
-# at most 1.35; this script reports and asserts nothing.
+# run, counted by callgrind, against those of an empty C program linked
+# dynamically by the system compiler.  Instruction counts repeat from run to
+# run on a busy machine, unlike seconds.  The goals: at most 1.35 for the
+# dynamically linked release build, at most 0.55 for the statically linked
+# portable one, which skips the dynamic loader.  This script reports and
+# asserts nothing.
 #
-# usage: bench/startup.sh [BINDIR]   (default: build/release/bin)
+# usage: bench/startup.sh [BINDIR...]
+#        (default: build/release/bin build/portable/bin)
 # needs: valgrind, gcc (cc) and GNU time (/usr/bin/time)
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
-bindir=${1:-$root/build/release/bin}
-for program in dizidarodaz cmodulus trigform; do
-    if [[ ! -x $bindir/$program ]]; then
-        echo "startup.sh: $bindir/$program not found; build it first:" \
-            "cmake --workflow --preset release" >&2
-        exit 1
-    fi
+if (($# == 0)); then
+    set -- "$root/build/release/bin" "$root/build/portable/bin"
+fi
+for bindir in "$@"; do
+    for program in dizidarodaz cmodulus trigform; do
+        if [[ ! -x $bindir/$program ]]; then
+            echo "startup.sh: $bindir/$program not found; build it first:" \
+                "cmake --workflow --preset release (or portable)" >&2
+            exit 1
+        fi
+    done
 done
 
 work=$(mktemp -d)
@@ -38,16 +45,21 @@ peak_kib() {
 
 baseline=$(instructions "$work/empty" "")
 
-printf '| %-13s | %-10s | %12s | %5s | %9s |\n' program input instructions ratio "peak KiB"
-printf '|%s|%s|%s|%s|%s|\n' --------------- ------------ -------------- ------- -----------
+printf '| %-13s | %-10s | %-10s | %12s | %5s | %9s |\n' \
+    program build input instructions ratio "peak KiB"
+printf '|%s|%s|%s|%s|%s|%s|\n' \
+    --------------- ------------ ------------ -------------- ------- -----------
 row() {
-    local name=$1 path=$2 input=$3 count
+    local name=$1 build=$2 path=$3 input=$4 count
     count=$(instructions "$path" "$input")
-    printf '| %-13s | %-10s | %12s | %5s | %9s |\n' "$name" "\"$input\"" "$count" \
-        "$(awk -v n="$count" -v d="$baseline" 'BEGIN { printf "%.3f", n / d }')" \
+    printf '| %-13s | %-10s | %-10s | %12s | %5s | %9s |\n' "$name" "$build" "\"$input\"" \
+        "$count" "$(awk -v n="$count" -v d="$baseline" 'BEGIN { printf "%.3f", n / d }')" \
         "$(peak_kib "$path" "$input")"
 }
-row "empty C" "$work/empty" ""
-row dizidarodaz "$bindir/dizidarodaz" "0 0 10 0"
-row cmodulus "$bindir/cmodulus" "3 4"
-row trigform "$bindir/trigform" "3 4"
+row "empty C" "" "$work/empty" ""
+for bindir in "$@"; do
+    build=$(basename "$(dirname "$bindir")")
+    row dizidarodaz "$build" "$bindir/dizidarodaz" "0 0 10 0"
+    row cmodulus "$build" "$bindir/cmodulus" "3 4"
+    row trigform "$build" "$bindir/trigform" "3 4"
+done

@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
 #ifndef _WIN32
 #include <sys/stat.h>
@@ -64,14 +63,13 @@ bool cursor_stays_after_prompt(ReadStatus status)
 
 }  // namespace
 
-IntPair Program::ask(const char* prompt)
+IntPair Program::ask(std::string_view prompt)
 {
-    std::fputs(prompt, stdout);
+    std::fwrite(prompt.data(), 1, prompt.size(), stdout);
     if (std::fflush(stdout) != 0) {
         fail(write_failed);
     }
-    const std::size_t length = std::strlen(prompt);
-    const bool prompt_ends_line = length > 0 && prompt[length - 1] == '\n';
+    const bool prompt_ends_line = prompt.ends_with('\n');
 
     const PairRead read = read_int_pair(stdin);
     if (read.status != ReadStatus::ok) {
@@ -84,10 +82,7 @@ IntPair Program::ask(const char* prompt)
 void Program::fail(const char* message) const
 {
     // The message goes on a line of its own, not after the prompt.
-    if (line_open_) {
-        std::fputc('\n', stderr);
-    }
-    std::fprintf(stderr, "%s: %s\n", name_, message);
+    std::fprintf(stderr, "%s%s: %s\n", line_open_ ? "\n" : "", name_, message);
     std::exit(EXIT_FAILURE);
 }
 

@@ -5,6 +5,8 @@
 
 #include "int_pair.hpp"
 
+#include <string_view>
+
 namespace console {
 
 class Program {
@@ -14,7 +16,7 @@ public:
     // Writes `prompt` and flushes stdout, so that the prompt is visible while
     // the program waits, then reads an integer pair from stdin.  Input that
     // does not give two 32-bit integers ends the program through fail().
-    [[nodiscard]] IntPair ask(const char* prompt);
+    [[nodiscard]] IntPair ask(std::string_view prompt);
 
     // Writes "name: message" as one line on stderr and exits with status 1.
     [[noreturn]] void fail(const char* message) const;

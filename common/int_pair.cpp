@@ -1,7 +1,5 @@
 #include "int_pair.hpp"
 
-#include <cctype>
-
 namespace console {
 namespace {
 
@@ -15,6 +13,13 @@ bool is_digit(int c)
     return c >= '0' && c <= '9';
 }
 
+// White space as isspace() gives it in the "C" locale, the only one the
+// programs run in.
+bool is_space(int c)
+{
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
 ReadStatus failure_at(std::FILE* in, int c)
 {
     if (c != EOF) {
@@ -26,7 +31,7 @@ ReadStatus failure_at(std::FILE* in, int c)
 IntRead read_int(std::FILE* in)
 {
     int c = std::getc(in);
-    while (c != EOF && std::isspace(c) != 0) {
+    while (is_space(c)) {
         c = std::getc(in);
     }
 
