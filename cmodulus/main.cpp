@@ -7,7 +7,7 @@
 
 int main()
 {
-    console::Program program{"cmodulus"};
+    constexpr console::Program program{"cmodulus"};
 
     const auto [a, b] = program.ask("Zadej hodnoty komplexniho cisla:\n");
 

@@ -63,7 +63,7 @@ bool cursor_stays_after_prompt(ReadStatus status)
 
 }  // namespace
 
-IntPair Program::ask(std::string_view prompt)
+IntPair Program::ask(std::string_view prompt) const
 {
     std::fwrite(prompt.data(), 1, prompt.size(), stdout);
     if (std::fflush(stdout) != 0) {
@@ -73,16 +73,20 @@ IntPair Program::ask(std::string_view prompt)
 
     const PairRead read = read_int_pair(stdin);
     if (read.status != ReadStatus::ok) {
-        line_open_ = !prompt_ends_line && cursor_stays_after_prompt(read.status);
-        fail(describe(read.status));
+        report(describe(read.status),
+               !prompt_ends_line && cursor_stays_after_prompt(read.status));
     }
     return read.pair;
 }
 
 void Program::fail(const char* message) const
 {
-    // The message goes on a line of its own, not after the prompt.
-    std::fprintf(stderr, "%s%s: %s\n", line_open_ ? "\n" : "", name_, message);
+    report(message, false);
+}
+
+void Program::report(const char* message, bool after_prompt) const
+{
+    std::fprintf(stderr, "%s%s: %s\n", after_prompt ? "\n" : "", name_, message);
     std::exit(EXIT_FAILURE);
 }
 

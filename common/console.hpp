@@ -16,7 +16,7 @@ public:
     // Writes `prompt` and flushes stdout, so that the prompt is visible while
     // the program waits, then reads an integer pair from stdin.  Input that
     // does not give two 32-bit integers ends the program through fail().
-    [[nodiscard]] IntPair ask(std::string_view prompt);
+    [[nodiscard]] IntPair ask(std::string_view prompt) const;
 
     // Writes "name: message" as one line on stderr and exits with status 1.
     [[noreturn]] void fail(const char* message) const;
@@ -26,8 +26,11 @@ public:
     [[nodiscard]] int finish() const;
 
 private:
+    // fail(), with a line end first when the terminal's cursor stands after
+    // a prompt, so that the message stands on a line of its own.
+    [[noreturn]] void report(const char* message, bool after_prompt) const;
+
     const char* name_;
-    bool line_open_ = false;  // the terminal's cursor stands after a prompt
 };
 
 }  // namespace console
