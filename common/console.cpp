@@ -73,8 +73,7 @@ IntPair Program::ask(std::string_view prompt) const
 
     const PairRead read = read_int_pair(stdin);
     if (read.status != ReadStatus::ok) {
-        report(describe(read.status),
-               !prompt_ends_line && cursor_stays_after_prompt(read.status));
+        report(describe(read.status), !prompt_ends_line && cursor_stays_after_prompt(read.status));
     }
     return read.pair;
 }
