@@ -3,9 +3,9 @@
 # run, counted by callgrind, against those of an empty C program linked
 # dynamically by the system compiler.  Instruction counts repeat from run to
 # run on a busy machine, unlike seconds.  The goals: at most 1.35 for the
-# dynamically linked release build, at most 0.55 for the statically linked
-# portable one, which skips the dynamic loader.  This script reports and
-# asserts nothing.
+# dynamically linked release build (1.20 for trigform, which needs no
+# libm), at most 0.55 for the statically linked portable one, which skips
+# the dynamic loader.  This script reports and asserts nothing.
 #
 # usage: bench/startup.sh [BINDIR...]
 #        (default: build/release/bin build/portable/bin)

@@ -54,6 +54,17 @@ const Case cases[] = {
     rows.ok("QuotientOfSinglePrecisionParts", "1353944079 1344289980",
             "1353944079+i*1344289980 = 1907951872.00*(cos(44.79)+i*sin(44.79))"),
 
+    // The exact angle lies next to a single-precision rounding tie, so one
+    // unit in the last place of the arctangent changes the printed digits.
+    rows.ok("AngleNextToTieA", "2858929 13073854",
+            "2858929+i*13073854 = 13382792.00*(cos(77.66)+i*sin(77.66))"),
+    rows.ok("AngleNextToTieB", "6112813 16310396",
+            "6112813+i*16310396 = 17418252.00*(cos(69.46)+i*sin(69.46))"),
+    rows.ok("AngleNextToTieC", "7253190 5091011",
+            "7253190+i*5091011 = 8861555.00*(cos(35.06)+i*sin(35.06))"),
+    rows.ok("AngleNextToTieD", "13510985 11080289",
+            "13510985+i*11080289 = 17473394.00*(cos(39.36)+i*sin(39.36))"),
+
     rows.ok("PastModulusLimit", "100000 -100000",
             "100000+i*-100000 = 141421.36*(cos(-45.00)+i*sin(-45.00))"),
     rows.ok("SmallestParts", "-2147483648 -2147483648",

@@ -1,11 +1,11 @@
 // trigform: a complex number with integer parts in trigonometric form,
 // a + bi = r(cos alfa + i sin alfa), with the argument in degrees.
 
+#include "atan.hpp"
 #include "console.hpp"
 #include "exact_float.hpp"
 #include "modulus.hpp"
 
-#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <limits>
@@ -30,7 +30,7 @@ float argument_degrees(std::int32_t a, std::int32_t b)
     // is never itself rounded to single precision.
     const double quotient =
         static_cast<double>(static_cast<float>(b)) / static_cast<double>(static_cast<float>(a));
-    double degrees = std::atan(quotient) * 180.0 / std::numbers::pi;
+    double degrees = correctly_rounded::atan(quotient) * 180.0 / std::numbers::pi;
     if (a < 0) {
         degrees += b >= 0 ? 180.0 : -180.0;
     }

@@ -1,0 +1,275 @@
+// The arctangent against MPFR's, correctly rounded: every result must have
+// the same bits.  The fast path's error is measured too, since a misrounding
+// through a wrong rounding test would be far too rare for random inputs to
+// show, and the accurate path is tried on its own.
+
+#include "atan.hpp"
+#include "any_int32.hpp"
+
+#include <mpfr.h>
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <random>
+#include <string>
+
+namespace {
+
+using correctly_rounded::atan_paths::fast_error_bound;
+
+constexpr std::uint32_t seed = 20261222;
+
+// An MPFR number of a given precision.
+class Mpfr {
+public:
+    explicit Mpfr(mpfr_prec_t precision) { mpfr_init2(value_, precision); }
+    Mpfr(const Mpfr&) = delete;
+    Mpfr& operator=(const Mpfr&) = delete;
+    ~Mpfr() { mpfr_clear(value_); }
+    mpfr_ptr get() { return value_; }
+
+private:
+    mpfr_t value_;
+};
+
+// MPFR's atan x rounded to the nearest double: rounded once, to 53 bits.
+double mpfr_atan(double x)
+{
+    Mpfr value{53};
+    mpfr_set_d(value.get(), x, MPFR_RNDN);
+    mpfr_atan(value.get(), value.get(), MPFR_RNDN);
+    return mpfr_get_d(value.get(), MPFR_RNDN);
+}
+
+std::string bits_of(double x)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%a", x);
+    return text;
+}
+
+// The same bits as MPFR's, the sign of a zero included; any NaN for a NaN.
+void expect_correctly_rounded(double x, double got)
+{
+    const double expected = mpfr_atan(x);
+    if (std::isnan(expected)) {
+        EXPECT_TRUE(std::isnan(got)) << bits_of(x);
+    } else {
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(got), std::bit_cast<std::uint64_t>(expected))
+            << "atan(" << bits_of(x) << ") gave " << bits_of(got) << ", not " << bits_of(expected);
+    }
+}
+
+void expect_atan(double x)
+{
+    expect_correctly_rounded(x, correctly_rounded::atan(x));
+}
+
+// A double with any bits at all: every sign, exponent and significand,
+// subnormals, infinities and NaNs included.
+double any_double(std::mt19937_64& random)
+{
+    return std::bit_cast<double>(random());
+}
+
+// A double where both paths work, 2^-27 <= x < 2^53, every binade as
+// likely as any other.
+double in_paths_domain(std::mt19937_64& random)
+{
+    const std::uint64_t biased_exponent =
+        std::uniform_int_distribution<std::uint64_t>{1023 - 27, 1023 + 52}(random);
+    return std::bit_cast<double>(biased_exponent << 52 | (random() >> 12));
+}
+
+// float(b) / float(a), as trigform forms its quotient.
+double quotient(std::mt19937& random)
+{
+    std::int32_t a = 0;
+    while (a == 0) {
+        a = testing_support::any_int32(random);
+    }
+    const std::int32_t b = testing_support::any_int32(random);
+    return static_cast<double>(static_cast<float>(b)) / static_cast<double>(static_cast<float>(a));
+}
+
+struct Special {
+    const char* name;
+    double x;
+};
+
+void PrintTo(const Special& special, std::ostream* os)
+{
+    *os << special.name;
+}
+
+constexpr double infinity = std::numeric_limits<double>::infinity();
+
+const Special specials[] = {
+    {"Zero", 0.0},
+    {"NegativeZero", -0.0},
+    {"SmallestSubnormal", std::numeric_limits<double>::denorm_min()},
+    {"NegativeSubnormal", -0x1.23456789abcdep-1030},
+    {"LargestSubnormal", std::nextafter(std::numeric_limits<double>::min(), 0.0)},
+    {"SmallestNormal", std::numeric_limits<double>::min()},
+    {"JustBelowPathsDomain", std::nextafter(0x1p-27, 0.0)},
+    {"StartOfPathsDomain", 0x1p-27},
+    {"NegativeStartOfPathsDomain", -0x1p-27},
+    {"One", 1.0},
+    {"MinusOne", -1.0},
+    {"JustAboveOne", std::nextafter(1.0, 2.0)},
+    {"JustBelowOne", std::nextafter(1.0, 0.0)},
+    {"TableEntry", 0.5},
+    {"BetweenTableEntries", 0.5 + 1.0 / 128},
+    {"EndOfPathsDomain", 0x1p53},
+    {"JustAbovePathsDomain", std::nextafter(0x1p53, infinity)},
+    {"LargestDouble", std::numeric_limits<double>::max()},
+    {"NegativeLargestDouble", -std::numeric_limits<double>::max()},
+    {"Infinity", infinity},
+    {"NegativeInfinity", -infinity},
+    {"QuietNaN", std::numeric_limits<double>::quiet_NaN()},
+    {"NegativeNaN", -std::numeric_limits<double>::quiet_NaN()},
+};
+
+class AtanSpecialTest : public ::testing::TestWithParam<Special> {};
+
+TEST_P(AtanSpecialTest, IsCorrectlyRounded)
+{
+    expect_atan(GetParam().x);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, AtanSpecialTest, ::testing::ValuesIn(specials),
+                         [](const auto& row) { return std::string{row.param.name}; });
+
+TEST(Atan, KeepsTheSignOfZeroAndGivesPiOverTwoAtInfinity)
+{
+    EXPECT_TRUE(std::signbit(correctly_rounded::atan(-0.0)));
+    EXPECT_FALSE(std::signbit(correctly_rounded::atan(0.0)));
+    EXPECT_EQ(correctly_rounded::atan(infinity), 0x1.921fb54442d18p+0);
+    EXPECT_EQ(correctly_rounded::atan(-infinity), -0x1.921fb54442d18p+0);
+}
+
+TEST(Atan, RandomDoublesAreCorrectlyRounded)
+{
+    std::mt19937_64 random{seed};
+    for (int i = 0; i < 1'000'000; ++i) {
+        expect_atan(any_double(random));
+    }
+}
+
+TEST(Atan, QuotientsOfTrigformsFormAreCorrectlyRounded)
+{
+    std::mt19937 random{seed};
+    for (int i = 0; i < 1'000'000; ++i) {
+        expect_atan(quotient(random));
+    }
+}
+
+// Doubles whose arctangent lies very close to a midpoint between two
+// doubles, found by find_hard_atan_cases: those near x^3/3 crossing an odd
+// multiple of half an ulp (tiny x) and near 1/x doing so below pi/2 (huge
+// x) mostly need the accurate path; the rest are the closest of random
+// searches.
+const double hard_cases[] = {
+    0x1.d12ed0af1a27fp-27,  // 2^-54.3 ulp from a midpoint
+    0x1.250bfe1b082f5p-26,  // 2^-53.5 ulp from a midpoint
+    0x1.a6a58d55e307dp-26,  // 2^-52.7 ulp from a midpoint
+    0x1.f51a62037e957p-26,  // 2^-53.0 ulp from a midpoint
+    0x1.0a402fcc79299p-25,  // 2^-54.3 ulp from a midpoint
+    0x1.3bacd6561ff5fp-25,  // 2^-53.3 ulp from a midpoint
+    0x1.61246d6ad9afp-25,   // 2^-52.6 ulp from a midpoint
+    0x1.8000000000003p-25,  // 2^-50.6 ulp from a midpoint
+    0x1.9a907c24108eap-25,  // 2^-51.3 ulp from a midpoint
+    0x1.b2133770c88dap-25,  // 2^-49.9 ulp from a midpoint
+    0x1.c74847a112b6ap-25,  // 2^-55.0 ulp from a midpoint
+    0x1.daadd3a1416c6p-25,  // 2^-50.4 ulp from a midpoint
+    0x1.ec9baf60b9f86p-25,  // 2^-49.1 ulp from a midpoint
+    0x1.fd51bf2069fedp-25,  // 2^-49.4 ulp from a midpoint
+    0x1.49ff16b9c1e3ep+52,  // 2^-56.3 ulp from a midpoint
+    0x1.20538781986c3p+51,  // 2^-54.4 ulp from a midpoint
+    0x1.70e83d4441252p+50,  // 2^-53.8 ulp from a midpoint
+    0x1.0f340846f421fp+50,  // 2^-53.0 ulp from a midpoint
+    0x1.acd4eca5ab299p+49,  // 2^-51.7 ulp from a midpoint
+    0x1.6295c2ef15817p+49,  // 2^-53.6 ulp from a midpoint
+    0x1.2e40ef52b14bep+49,  // 2^-51.9 ulp from a midpoint
+    0x1.0761e5d7c275dp+49,  // 2^-50.8 ulp from a midpoint
+    0x1.50950c2625ef4p-6,   // 2^-20.3 ulp from a midpoint
+    0x1.2383364d78c44p-23,  // 2^-19.0 ulp from a midpoint
+    0x1.b3130c3b2f51p+22,   // 2^-17.0 ulp from a midpoint
+    0x1.6c54aa775c5e5p-3,   // 2^-17.0 ulp from a midpoint
+    0x1.0ce8d3ecfd032p+29,  // 2^-16.7 ulp from a midpoint
+    0x1.2a9228546ada4p-1,   // 2^-15.8 ulp from a midpoint
+    0x1.89cb0138a3c4fp-2,   // 2^-20.8 ulp from a midpoint
+    0x1.47ede1cbb9dd9p+0,   // 2^-18.5 ulp from a midpoint
+    0x1.4e18cd61de98ap+0,   // 2^-17.8 ulp from a midpoint
+    0x1.9ba5f1ec86d4cp-1,   // 2^-15.5 ulp from a midpoint
+    0x1.6f9164ed4bb86p-1,   // 2^-15.4 ulp from a midpoint
+    0x1.461e3717d344p+0,    // 2^-15.1 ulp from a midpoint
+};
+
+class AtanHardCaseTest : public ::testing::TestWithParam<double> {};
+
+TEST_P(AtanHardCaseTest, IsCorrectlyRoundedOnBothSides)
+{
+    const double x = GetParam();
+    expect_atan(x);
+    expect_atan(-x);
+    expect_correctly_rounded(x, correctly_rounded::atan_paths::accurate(x));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, AtanHardCaseTest, ::testing::ValuesIn(hard_cases),
+                         [](const auto& row) { return "Case" + std::to_string(row.index); });
+
+// |(hi + lo) - atan x| / atan x for the fast path's result, with 200-bit
+// MPFR arithmetic.
+double fast_path_error(double x)
+{
+    const double_double::DoubleDouble r = correctly_rounded::atan_paths::fast(x);
+    Mpfr exact{200};
+    Mpfr got{200};
+    mpfr_set_d(exact.get(), x, MPFR_RNDN);
+    mpfr_atan(exact.get(), exact.get(), MPFR_RNDN);
+    mpfr_set_d(got.get(), r.hi, MPFR_RNDN);
+    mpfr_add_d(got.get(), got.get(), r.lo, MPFR_RNDN);
+    mpfr_sub(got.get(), got.get(), exact.get(), MPFR_RNDN);
+    mpfr_div(got.get(), got.get(), exact.get(), MPFR_RNDN);
+    return std::fabs(mpfr_get_d(got.get(), MPFR_RNDN));
+}
+
+// The rounding test is right only if the fast path's error never exceeds
+// the bound it assumes.  Its proven bound is an eighth of that; the largest
+// error measured must stay below it.
+TEST(AtanFastPath, StaysWellInsideTheBoundOfTheRoundingTest)
+{
+    std::mt19937_64 random{seed};
+    std::mt19937 parts{seed};
+    double largest = 0;
+    for (int i = 0; i < 100'000; ++i) {
+        largest = std::max(largest, fast_path_error(in_paths_domain(random)));
+        const double q = std::fabs(quotient(parts));
+        if (q >= 0x1p-27 && q <= 0x1p53) {
+            largest = std::max(largest, fast_path_error(q));
+        }
+    }
+    RecordProperty("largest_relative_error_log2", std::to_string(std::log2(largest)));
+    EXPECT_LT(largest, fast_error_bound / 8) << "2^" << std::log2(largest);
+}
+
+TEST(AtanAccuratePath, IsCorrectlyRoundedOnRandomArguments)
+{
+    std::mt19937_64 random{seed};
+    std::mt19937 parts{seed};
+    for (int i = 0; i < 3'000; ++i) {
+        const double x = in_paths_domain(random);
+        expect_correctly_rounded(x, correctly_rounded::atan_paths::accurate(x));
+        const double q = std::fabs(quotient(parts));
+        if (q >= 0x1p-27 && q <= 0x1p53) {
+            expect_correctly_rounded(q, correctly_rounded::atan_paths::accurate(q));
+        }
+    }
+}
+
+}  // namespace
