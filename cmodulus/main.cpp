@@ -7,7 +7,7 @@
 
 int main()
 {
-    constexpr console::Program program{"cmodulus"};
+    console::Program program{"cmodulus"};
 
     const auto [a, b] = program.ask("Zadej hodnoty komplexniho cisla:\n");
 

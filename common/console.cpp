@@ -6,12 +6,17 @@
 #ifndef _WIN32
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
 #endif
 
 namespace console {
 namespace {
 
 constexpr const char* write_failed = "nelze zapsat na standardni vystup";
+
+constexpr int standard_input = 0;
+constexpr int standard_error = 2;
 
 const char* describe(ReadStatus status)
 {
@@ -30,62 +35,109 @@ const char* describe(ReadStatus status)
     return "neznama chyba vstupu";
 }
 
-#ifndef _WIN32
-// Whether file descriptor `fd` is the terminal that stdout shows on.
-bool on_stdout_terminal(int fd)
+// Whether file descriptor `fd` is the terminal that stdout shows on.  A
+// Windows console is never taken for one: it ends its input with Ctrl-Z
+// and Enter, which leave the cursor at the start of a line.
+bool on_stdout_terminal([[maybe_unused]] int fd)
 {
+#ifdef _WIN32
+    return false;
+#else
     struct stat out {};
     struct stat other {};
     return ::isatty(STDOUT_FILENO) != 0 && ::isatty(fd) != 0 && ::fstat(STDOUT_FILENO, &out) == 0 &&
            ::fstat(fd, &other) == 0 && out.st_rdev == other.st_rdev;
-}
 #endif
+}
 
-// Whether a prompt that leaves its line open still leaves the terminal's
-// cursor after it when reading fails with `status`.  At a Unix terminal,
-// where a message on stderr would continue that line, the cursor stays
-// there when the input ended (Ctrl-D shows nothing); typed input that is not
-// a number was sent with Enter, which the terminal has shown as a line end.
-// Elsewhere nothing is shown between the two: a Windows console ends its
-// input with Ctrl-Z and Enter, and a pipe or a file shows nothing at all.
-bool cursor_stays_after_prompt(ReadStatus status)
+// One read(2) from stdin into `buffer`: the count of bytes read, 0 at the
+// end of the input, below 0 on an error.  At a terminal in canonical mode
+// one read gives one chunk: a line, or what Ctrl-D sent; Ctrl-D at the
+// start of a line gives none, the end of the input.
+long read_stdin([[maybe_unused]] unsigned char* buffer, [[maybe_unused]] std::size_t size)
 {
 #ifdef _WIN32
-    static_cast<void>(status);
-    return false;
+    return -1;  // never called: a Windows console is not read this way
 #else
-    if (!on_stdout_terminal(STDERR_FILENO)) {
-        return false;
-    }
-    return status == ReadStatus::end_of_input || !on_stdout_terminal(STDIN_FILENO);
+    ssize_t got = 0;
+    do {
+        got = ::read(standard_input, buffer, size);
+    } while (got < 0 && errno == EINTR);
+    return got;
 #endif
 }
 
 }  // namespace
 
-IntPair Program::ask(std::string_view prompt) const
+StandardInput::StandardInput() : file_{stdin}, from_terminal_{on_stdout_terminal(standard_input)} {}
+
+int StandardInput::next()
+{
+    if (!from_terminal_) {
+        return file_.next();
+    }
+    if (put_back_ != EOF) {
+        const int c = put_back_;
+        put_back_ = EOF;
+        return c;
+    }
+    if (pos_ == size_) {
+        if (ended_) {
+            return EOF;  // the end stays the end, as stdio keeps it
+        }
+        const long got = read_stdin(buffer_.data(), buffer_.size());
+        if (got <= 0) {
+            ended_ = true;
+            failed_ = got < 0;
+            return EOF;
+        }
+        size_ = static_cast<std::size_t>(got);
+        pos_ = 0;
+        ++chunks_;
+        last_byte_ = static_cast<char>(buffer_[size_ - 1]);
+    }
+    return buffer_[pos_++];
+}
+
+void StandardInput::put_back(int c)
+{
+    // Through stdio, so that stdio's position, which a file is left at when
+    // the program ends, does not pass it.
+    if (from_terminal_) {
+        put_back_ = c;
+    } else {
+        file_.put_back(c);
+    }
+}
+
+bool StandardInput::failed() const
+{
+    return from_terminal_ ? failed_ : file_.failed();
+}
+
+IntPair Program::ask(std::string_view prompt)
 {
     std::fwrite(prompt.data(), 1, prompt.size(), stdout);
     if (std::fflush(stdout) != 0) {
         fail(write_failed);
     }
-    const bool prompt_ends_line = prompt.ends_with('\n');
+    const unsigned long chunks_before = input_.chunks();
 
-    const PairRead read = read_int_pair(stdin);
+    const PairRead read = read_int_pair(input_);
     if (read.status != ReadStatus::ok) {
-        report(describe(read.status), !prompt_ends_line && cursor_stays_after_prompt(read.status));
+        // The cursor stands after whichever the terminal showed last: the
+        // echo of a chunk delivered since the prompt, or else the prompt.
+        // Through a pipe or a file nothing is shown.
+        const bool after_text = input_.chunks() != chunks_before ? !input_.last_chunk_ended_line()
+                                                                 : !prompt.ends_with('\n');
+        fail(describe(read.status), after_text && on_stdout_terminal(standard_error));
     }
     return read.pair;
 }
 
-void Program::fail(const char* message) const
+void Program::fail(const char* message, bool after_text) const
 {
-    report(message, false);
-}
-
-void Program::report(const char* message, bool after_prompt) const
-{
-    std::fprintf(stderr, "%s%s: %s\n", after_prompt ? "\n" : "", name_, message);
+    std::fprintf(stderr, "%s%s: %s\n", after_text ? "\n" : "", name_, message);
     std::exit(EXIT_FAILURE);
 }
 

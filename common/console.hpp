@@ -1,36 +1,68 @@
 // The console dialogue the programs share: asking for an integer pair on
-// stdin after a prompt on stdout, reporting a failure, and finishing stdout
-// so that a lost write is not reported as a success.
+// stdin after a prompt on stdout, reporting a failure on a line of its own,
+// and finishing stdout so that a lost write is not reported as a success.
 #pragma once
 
 #include "int_pair.hpp"
 
+#include <array>
 #include <string_view>
 
 namespace console {
 
+// Standard input as the dialogue reads it.  From the terminal that stdout
+// shows on it is read with read(2), one chunk as the terminal delivers it
+// (a line, or the text that Ctrl-D sent) at a time, so that the program
+// knows the last byte the terminal delivered, whose echo the cursor stands
+// after.  From anything else it is read through stdio.
+class StandardInput final : public Input {
+public:
+    StandardInput();
+
+    int next() override;
+    void put_back(int c) override;
+    [[nodiscard]] bool failed() const override;
+
+    // How many chunks the terminal has delivered so far; always 0 when
+    // stdin is not that terminal.
+    [[nodiscard]] unsigned long chunks() const { return chunks_; }
+    // Whether the latest of them ended with a line end.
+    [[nodiscard]] bool last_chunk_ended_line() const { return last_byte_ == '\n'; }
+
+private:
+    FileInput file_;
+    bool from_terminal_;
+    bool ended_ = false;  // the terminal gave the end of the input, or an error
+    bool failed_ = false;
+    int put_back_ = EOF;  // none
+    std::size_t size_ = 0;
+    std::size_t pos_ = 0;
+    unsigned long chunks_ = 0;
+    char last_byte_ = '\n';
+    std::array<unsigned char, 4096> buffer_{};  // a terminal line is at most 4096 bytes
+};
+
 class Program {
 public:
-    explicit constexpr Program(const char* name) : name_{name} {}
+    explicit Program(const char* name) : name_{name} {}
 
     // Writes `prompt` and flushes stdout, so that the prompt is visible while
     // the program waits, then reads an integer pair from stdin.  Input that
-    // does not give two 32-bit integers ends the program through fail().
-    [[nodiscard]] IntPair ask(std::string_view prompt) const;
-
-    // Writes "name: message" as one line on stderr and exits with status 1.
-    [[noreturn]] void fail(const char* message) const;
+    // does not give two 32-bit integers ends the program with a message.
+    [[nodiscard]] IntPair ask(std::string_view prompt);
 
     // Flushes and closes stdout; returns the exit status for main, or ends
-    // the program through fail() when anything written was lost.
+    // the program with a message when anything written was lost.
     [[nodiscard]] int finish() const;
 
 private:
-    // fail(), with a line end first when the terminal's cursor stands after
-    // a prompt, so that the message stands on a line of its own.
-    [[noreturn]] void report(const char* message, bool after_prompt) const;
+    // Writes "name: message" as one line on stderr and exits with status 1;
+    // with a line end first when `after_text` says that the terminal's
+    // cursor stands after text, so that the message starts a line.
+    [[noreturn]] void fail(const char* message, bool after_text = false) const;
 
     const char* name_;
+    StandardInput input_;
 };
 
 }  // namespace console

@@ -20,24 +20,32 @@ bool is_space(int c)
     return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
-ReadStatus failure_at(std::FILE* in, int c)
+bool is_sign(int c)
 {
-    if (c != EOF) {
-        return ReadStatus::not_a_number;
-    }
-    return std::ferror(in) != 0 ? ReadStatus::read_error : ReadStatus::end_of_input;
+    return c == '-' || c == '+';
 }
 
-IntRead read_int(std::FILE* in)
+// What `c`, where a number should start or go on, says; `c` is left
+// unread.
+ReadStatus failure_at(Input& in, int c)
 {
-    int c = std::getc(in);
+    if (c != EOF) {
+        in.put_back(c);
+        return ReadStatus::not_a_number;
+    }
+    return in.failed() ? ReadStatus::read_error : ReadStatus::end_of_input;
+}
+
+IntRead read_int(Input& in)
+{
+    int c = in.next();
     while (is_space(c)) {
-        c = std::getc(in);
+        c = in.next();
     }
 
     const bool negative = c == '-';
-    if (c == '-' || c == '+') {
-        c = std::getc(in);
+    if (is_sign(c)) {
+        c = in.next();
     }
     if (!is_digit(c)) {
         return {failure_at(in, c), 0};
@@ -52,12 +60,16 @@ IntRead read_int(std::FILE* in)
         if (magnitude <= limit) {
             magnitude = magnitude * 10 + (c - '0');
         }
-        c = std::getc(in);
+        c = in.next();
     }
-    if (c != EOF) {
-        std::ungetc(c, in);
-    } else if (std::ferror(in) != 0) {
-        return {ReadStatus::read_error, 0};
+    if (c == EOF) {
+        if (in.failed()) {
+            return {ReadStatus::read_error, 0};
+        }
+    } else if (is_space(c) || is_sign(c)) {
+        in.put_back(c);
+    } else {
+        return {failure_at(in, c), 0};
     }
 
     const std::int64_t value = negative ? -magnitude : magnitude;
@@ -69,7 +81,7 @@ IntRead read_int(std::FILE* in)
 
 }  // namespace
 
-PairRead read_int_pair(std::FILE* in)
+PairRead read_int_pair(Input& in)
 {
     const IntRead first = read_int(in);
     if (first.status != ReadStatus::ok) {

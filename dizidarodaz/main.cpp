@@ -10,7 +10,7 @@
 
 int main()
 {
-    constexpr console::Program program{"dizidarodaz"};
+    console::Program program{"dizidarodaz"};
 
     // cos(pi/4) and sin(pi/4) as double: the two differ in the last place.
     constexpr double cos45 = 0.7071067811865476;

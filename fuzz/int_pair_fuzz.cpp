@@ -1,6 +1,8 @@
 // Fuzzes the pair reader against a plain reference written here from the
-// rules of the format: skip white space, an optional sign, digits, the value
-// as std::from_chars spells it, and the stream left after the last digit.
+// rules of the format: skip white space, an optional sign, digits that end
+// at white space, a sign or the end, the value as std::from_chars spells
+// it, and the stream left after the last digit, or at the offending
+// character of a failure.
 
 #include "int_pair.hpp"
 
@@ -20,7 +22,7 @@ using console::ReadStatus;
 struct Expected {
     ReadStatus status = ReadStatus::ok;
     std::array<std::int32_t, 2> values{};
-    std::size_t end = 0;  // how many characters a successful read consumes
+    std::size_t end = 0;  // how many characters the read consumes
 };
 
 bool is_space(char c)
@@ -33,6 +35,11 @@ bool is_digit(char c)
     return c >= '0' && c <= '9';
 }
 
+bool is_sign(char c)
+{
+    return c == '+' || c == '-';
+}
+
 Expected reference(const std::string& text)
 {
     Expected expected;
@@ -42,26 +49,34 @@ Expected reference(const std::string& text)
             ++pos;
         }
         std::size_t digits = pos;
-        if (digits < text.size() && (text[digits] == '+' || text[digits] == '-')) {
+        if (digits < text.size() && is_sign(text[digits])) {
             ++digits;
         }
         if (digits == text.size()) {
             expected.status = ReadStatus::end_of_input;
+            expected.end = digits;
             return expected;
         }
         if (!is_digit(text[digits])) {
             expected.status = ReadStatus::not_a_number;
+            expected.end = digits;
             return expected;
         }
         std::size_t end = digits;
         while (end < text.size() && is_digit(text[end])) {
             ++end;
         }
+        if (end < text.size() && !is_space(text[end]) && !is_sign(text[end])) {
+            expected.status = ReadStatus::not_a_number;
+            expected.end = end;
+            return expected;
+        }
         // from_chars takes a minus sign but not a plus sign.
         const std::size_t from = text[pos] == '+' ? pos + 1 : pos;
         const auto [stop, error] = std::from_chars(text.data() + from, text.data() + end, value);
         if (error == std::errc::result_out_of_range) {
             expected.status = ReadStatus::out_of_range;
+            expected.end = end;
             return expected;
         }
         if (error != std::errc{} || stop != text.data() + end) {
@@ -87,7 +102,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
     }
 
-    const console::PairRead got = console::read_int_pair(in);
+    console::FileInput input{in};
+    const console::PairRead got = console::read_int_pair(input);
     std::size_t unread = 0;
     while (std::getc(in) != EOF) {
         ++unread;
@@ -100,9 +116,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                      static_cast<int>(expected.status));
         std::abort();
     }
-    if (got.status == ReadStatus::ok &&
-        (got.pair.first != expected.values[0] || got.pair.second != expected.values[1] ||
-         size - unread != expected.end)) {
+    if (size - unread != expected.end ||
+        (got.status == ReadStatus::ok &&
+         (got.pair.first != expected.values[0] || got.pair.second != expected.values[1]))) {
         std::fprintf(stderr, "read %d %d consuming %zu, expected %d %d consuming %zu\n",
                      got.pair.first, got.pair.second, size - unread, expected.values[0],
                      expected.values[1], expected.end);

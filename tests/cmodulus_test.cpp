@@ -35,7 +35,7 @@ const Case cases[] = {
     rows.ok("PlusSigns", "+3 +4", "|3 + 4i| = 5.000000."),
     rows.ok("LeadingZeros", "0003 -0000004", "|3 + -4i| = 5.000000."),
     rows.ok("SecondSignEndsFirstNumber", "3-4", "|3 + -4i| = 5.000000."),
-    rows.ok("TrailingTextIgnored", "3 4abc\nxyz", "|3 + 4i| = 5.000000."),
+    rows.ok("TextAfterWhiteSpaceIgnored", "3 4 abc\nxyz", "|3 + 4i| = 5.000000."),
 
     rows.ok("SquaresAtLimit", "46340 0", "|46340 + 0i| = 46340.000000."),
     rows.ok("SquaresPastLimit", "46341 0", "|46341 + 0i| = 46341.000000."),
@@ -51,6 +51,12 @@ const Case cases[] = {
     rows.fails("LetterForSecond", "3 x\n", no_number),
     rows.fails("SignWithoutDigits", "- 4\n", no_number),
     rows.fails("DecimalPoint", "3.5 4\n", no_number),
+    // The second number too must end where an integer ends.
+    rows.fails("DecimalPointInSecond", "3 4.5\n", no_number),
+    rows.fails("ExponentInSecond", "3 4e5\n", no_number),
+    rows.fails("LettersAfterSecond", "3 4abc\n", no_number),
+    rows.fails("CommaAfterSecond", "3 4,\n", no_number),
+    rows.fails("HexSecond", "3 0x10\n", no_number),
     rows.fails("JustPastInt32", "2147483648 0\n", out_of_range),
     rows.fails("JustBelowInt32", "0 -2147483649\n", out_of_range),
     rows.fails("HundredNines", std::string(100, '9') + " 1", out_of_range),
@@ -84,6 +90,16 @@ TEST(Cmodulus, CtrlDAtTerminalPromptGivesNoBlankLine)
     const std::string shown = "Zadej hodnoty komplexniho cisla:\r\n";
     testing_support::expect_at_terminal(program, {{shown, testing_support::ctrl_d}},
                                         shown + "cmodulus: " + input_ended + "\r\n", 1);
+}
+
+// A number that Ctrl-D sent leaves the cursor after its echo, and a
+// second Ctrl-D ends the input there.
+TEST(Cmodulus, InputEndedAfterNumberSentWithCtrlD)
+{
+    const std::string shown = "Zadej hodnoty komplexniho cisla:\r\n";
+    testing_support::expect_at_terminal(
+        program, {{shown, "5" + testing_support::ctrl_d}, {"5", testing_support::ctrl_d}},
+        shown + "5\r\ncmodulus: " + input_ended + "\r\n", 1);
 }
 
 TEST(Cmodulus, FullDiskIsAnError)

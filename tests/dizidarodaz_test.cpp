@@ -73,6 +73,8 @@ const Case cases[] = {
     rows.fails("VertexEndsEarly", "0 0 10", prompts, input_ended),
     rows.fails("BadVertex", "0 0 x 0", prompts, no_number),
     rows.fails("VertexOutOfRange", "0 0 1 -99999999999", prompts, out_of_range),
+    rows.fails("DecimalInLastNumber", "0 0 10 0.5", prompts, no_number),
+    rows.fails("LetterAfterLastNumber", "0 0 10 7f", prompts, no_number),
 };
 
 class DizidarodazTest : public ::testing::TestWithParam<Case> {};
@@ -193,9 +195,11 @@ TEST(Dizidarodaz, PrintsTheDigitsOfTheBuildHere)
         program, testing_support::built_here(DIZIDARODAZ_PATH), octagon_through_the_axes, 100);
 }
 
-// At a terminal a message stands on a line of its own.  Both prompts end
-// without a line end: Ctrl-D leaves the cursor after the prompt, while input
-// that is not a number was sent with Enter, which ended the line already.
+// At a terminal a message stands on a line of its own, with no blank line
+// before it.  The cursor stands after whichever the terminal showed last:
+// the echo of the last input it delivered (a line end after Enter, the text
+// itself when Ctrl-D sent it) or a prompt written after it, which ends
+// without a line end here.
 struct TerminalCase {
     std::string name;
     std::vector<testing_support::Step> typed;
@@ -207,16 +211,35 @@ void PrintTo(const TerminalCase& c, std::ostream* os)
     *os << c.name;
 }
 
+using testing_support::ctrl_d;
+
 const TerminalCase terminal_cases[] = {
     {"CtrlDAtCentrePrompt",
-     {{centre_prompt, testing_support::ctrl_d}},
+     {{centre_prompt, ctrl_d}},
      centre_prompt + "\r\ndizidarodaz: " + input_ended + "\r\n"},
     {"CtrlDAtVertexPrompt",
-     {{centre_prompt, "0 0\n"}, {vertex_prompt, testing_support::ctrl_d}},
+     {{centre_prompt, "0 0\n"}, {vertex_prompt, ctrl_d}},
      centre_prompt + "0 0\r\n" + vertex_prompt + "\r\ndizidarodaz: " + input_ended + "\r\n"},
     {"LetterEnteredAtCentrePrompt",
      {{centre_prompt, "x 1\n"}},
      centre_prompt + "x 1\r\ndizidarodaz: " + no_number + "\r\n"},
+    // Typed ahead: the vertex prompt comes after the echo of the whole line.
+    {"LetterTypedAheadForVertex",
+     {{centre_prompt, "0 0 x\n"}},
+     centre_prompt + "0 0 x\r\n" + vertex_prompt + "\r\ndizidarodaz: " + no_number + "\r\n"},
+    {"OutOfRangeTypedAheadForVertex",
+     {{centre_prompt, "0 0 99999999999\n"}},
+     centre_prompt + "0 0 99999999999\r\n" + vertex_prompt + "\r\ndizidarodaz: " + out_of_range +
+         "\r\n"},
+    {"LetterSentWithCtrlD",
+     {{centre_prompt, "5 x" + ctrl_d}},
+     centre_prompt + "5 x\r\ndizidarodaz: " + no_number + "\r\n"},
+    {"CtrlDAtStartOfLineAfterNumber",
+     {{centre_prompt, "5\n"}, {"5\r\n", ctrl_d}},
+     centre_prompt + "5\r\ndizidarodaz: " + input_ended + "\r\n"},
+    {"CtrlDAtStartOfLineInVertex",
+     {{centre_prompt, "0 0\n"}, {vertex_prompt, "3\n"}, {"3\r\n", ctrl_d}},
+     centre_prompt + "0 0\r\n" + vertex_prompt + "3\r\ndizidarodaz: " + input_ended + "\r\n"},
 };
 
 class DizidarodazAtTerminal : public ::testing::TestWithParam<TerminalCase> {};

@@ -74,6 +74,7 @@ const Case cases[] = {
             "-3+i*4 = 5.00*(cos(126.87)+i*sin(126.87))"),
     rows.fails("EmptyInput", "", input_ended),
     rows.fails("LetterForSecond", "3 i4", no_number),
+    rows.fails("PointAfterSecond", "-7 12.", no_number),
     rows.fails("OutOfRange", "-2147483649 0", out_of_range),
 };
 
@@ -156,6 +157,16 @@ TEST(Trigform, PrintsTheDigitsOfTheBuildHere)
 {
     testing_support::expect_digits_of_build_here(
         program, testing_support::built_here(TRIGFORM_PATH), testing_support::any_pair, 100);
+}
+
+// A number that Ctrl-D sent leaves the cursor after its echo, and a
+// second Ctrl-D ends the input there.
+TEST(Trigform, InputEndedAfterNumberSentWithCtrlD)
+{
+    const std::string shown = "Zadejte celocislne koeficienty komplexniho cisla\r\n";
+    testing_support::expect_at_terminal(
+        program, {{shown, "5" + testing_support::ctrl_d}, {"5", testing_support::ctrl_d}},
+        shown + "5\r\ntrigform: " + input_ended + "\r\n", 1);
 }
 
 TEST(Trigform, FullDiskIsAnError)

@@ -41,7 +41,7 @@ float argument_degrees(std::int32_t a, std::int32_t b)
 
 int main()
 {
-    constexpr console::Program program{"trigform"};
+    console::Program program{"trigform"};
 
     const auto [a, b] = program.ask("Zadejte celocislne koeficienty komplexniho cisla\n");
 
