@@ -54,6 +54,16 @@ const Case cases[] = {
     {"TwentyDigits", "99999999999999999999 1", ReadStatus::out_of_range, 0, 0, " 1"},
 };
 
+// Everything `in` still holds.
+std::string unread(std::FILE* in)
+{
+    std::string rest;
+    for (int ch = std::getc(in); ch != EOF; ch = std::getc(in)) {
+        rest += static_cast<char>(ch);
+    }
+    return rest;
+}
+
 class ReadIntPairTest : public ::testing::TestWithParam<Case> {};
 
 TEST_P(ReadIntPairTest, ReadsAndStopsWhereItShould)
@@ -71,11 +81,7 @@ TEST_P(ReadIntPairTest, ReadsAndStopsWhereItShould)
         EXPECT_EQ(got.pair.first, c.first);
         EXPECT_EQ(got.pair.second, c.second);
     }
-    std::string rest;
-    for (int ch = std::getc(in.get()); ch != EOF; ch = std::getc(in.get())) {
-        rest += static_cast<char>(ch);
-    }
-    EXPECT_EQ(rest, c.rest);
+    EXPECT_EQ(unread(in.get()), c.rest);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ReadIntPairTest, ::testing::ValuesIn(cases),
