@@ -16,8 +16,16 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 if (($# == 0)); then
     set -- "$root/build/release/bin" "$root/build/portable/bin"
 fi
+# The programs, as the build lists them beside bin/.
+programs_of() { cat "$1/../programs.txt"; }
+
 for bindir in "$@"; do
-    for program in dizidarodaz cmodulus trigform; do
+    if [[ ! -f $bindir/../programs.txt ]]; then
+        echo "startup.sh: $bindir is not the bin/ of a build; build it first:" \
+            "cmake --workflow --preset release (or portable)" >&2
+        exit 1
+    fi
+    for program in $(programs_of "$bindir"); do
         if [[ ! -x $bindir/$program ]]; then
             echo "startup.sh: $bindir/$program not found; build it first:" \
                 "cmake --workflow --preset release (or portable)" >&2
@@ -57,9 +65,13 @@ row() {
         "$(peak_kib "$path" "$input")"
 }
 row "empty C" "" "$work/empty" ""
+# One input for all: each program reads the pairs it asks for (cmodulus and
+# trigform 3 + 4i, dizidarodaz the centre 3 4 and the vertex 10 0) and
+# leaves the rest.
+input="3 4 10 0"
 for bindir in "$@"; do
     build=$(basename "$(dirname "$bindir")")
-    row dizidarodaz "$build" "$bindir/dizidarodaz" "0 0 10 0"
-    row cmodulus "$build" "$bindir/cmodulus" "3 4"
-    row trigform "$build" "$bindir/trigform" "3 4"
+    for program in $(programs_of "$bindir"); do
+        row "$program" "$build" "$bindir/$program" "$input"
+    done
 done

@@ -2,6 +2,7 @@
 
 #include "console.hpp"
 #include "modulus.hpp"
+#include "texts.hpp"
 
 #include <cstdio>
 
@@ -9,7 +10,7 @@ int main()
 {
     console::Program program{"cmodulus"};
 
-    const auto [a, b] = program.ask("Zadej hodnoty komplexniho cisla:\n");
+    const auto [a, b] = program.ask(texts::cmodulus_prompt);
 
     const float abs = complex_math::modulus(a, b);
     std::printf("|%d + %di| = %f.", a, b, static_cast<double>(abs));

@@ -1,5 +1,7 @@
 #include "console.hpp"
 
+#include "texts.hpp"
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -13,8 +15,6 @@
 namespace console {
 namespace {
 
-constexpr const char* write_failed = "nelze zapsat na standardni vystup";
-
 constexpr int standard_input = 0;
 constexpr int standard_error = 2;
 
@@ -22,13 +22,13 @@ const char* describe(ReadStatus status)
 {
     switch (status) {
     case ReadStatus::end_of_input:
-        return "vstup skoncil, ocekavano cele cislo";
+        return texts::input_ended;
     case ReadStatus::not_a_number:
-        return "na vstupu neni cele cislo";
+        return texts::no_number;
     case ReadStatus::out_of_range:
-        return "cislo je mimo rozsah od -2147483648 do 2147483647";
+        return texts::out_of_range;
     case ReadStatus::read_error:
-        return "chyba pri cteni vstupu";
+        return texts::read_failed;
     case ReadStatus::ok:
         break;
     }
@@ -119,7 +119,7 @@ IntPair Program::ask(std::string_view prompt)
 {
     std::fwrite(prompt.data(), 1, prompt.size(), stdout);
     if (std::fflush(stdout) != 0) {
-        fail(write_failed);
+        fail(texts::write_failed);
     }
     const unsigned long chunks_before = input_.chunks();
 
@@ -147,7 +147,7 @@ int Program::finish() const
     // the final flush has nothing left to write.
     const bool lost = std::ferror(stdout) != 0;
     if (std::fclose(stdout) != 0 || lost) {
-        fail(write_failed);
+        fail(texts::write_failed);
     }
     return EXIT_SUCCESS;
 }

@@ -15,13 +15,14 @@ namespace console {
 // (a line, or the text that Ctrl-D sent) at a time, so that the program
 // knows the last byte the terminal delivered, whose echo the cursor stands
 // after.  From anything else it is read through stdio.
-class StandardInput final : public Input {
+class StandardInput {
 public:
     StandardInput();
 
-    int next() override;
-    void put_back(int c) override;
-    [[nodiscard]] bool failed() const override;
+    // A CharInput (int_pair.hpp).
+    int next();
+    void put_back(int c);
+    [[nodiscard]] bool failed() const;
 
     // How many chunks the terminal has delivered so far; always 0 when
     // stdin is not that terminal.

@@ -4,6 +4,7 @@
 // for what it is: not an integer.
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 #include <cstdio>
 
@@ -27,31 +28,30 @@ struct PairRead {
     IntPair pair;  // meaningful only when status is ok
 };
 
-// Where the reader takes its characters from, one at a time.
-class Input {
-public:
-    Input() = default;
-    Input(const Input&) = delete;
-    Input& operator=(const Input&) = delete;
-    virtual ~Input() = default;
-
-    // The next byte as an unsigned char, or EOF at the end of the input or
-    // when reading fails.
-    virtual int next() = 0;
-    // Makes `c`, the byte that next() gave last, the next one again.
-    virtual void put_back(int c) = 0;
-    // Whether the EOF that next() gave was a read error.
-    [[nodiscard]] virtual bool failed() const = 0;
+// Where the reader takes its characters from, one at a time: next() gives
+// the next byte as an unsigned char, or EOF at the end of the input or when
+// reading fails; put_back(c) makes c, the byte that next() gave last, the
+// next one again; failed() tells whether that EOF was a read error.
+template <typename Source>
+concept CharInput = requires(Source& in, const Source& seen, int c)
+{
+    {
+        in.next()
+        } -> std::same_as<int>;
+    in.put_back(c);
+    {
+        seen.failed()
+        } -> std::same_as<bool>;
 };
 
-// A stdio stream as an Input.
-class FileInput final : public Input {
+// A stdio stream as a CharInput.
+class FileInput {
 public:
     explicit FileInput(std::FILE* stream) : stream_{stream} {}
 
-    int next() override { return std::getc(stream_); }
-    void put_back(int c) override { std::ungetc(c, stream_); }
-    [[nodiscard]] bool failed() const override { return std::ferror(stream_) != 0; }
+    int next() { return std::getc(stream_); }
+    void put_back(int c) { std::ungetc(c, stream_); }
+    [[nodiscard]] bool failed() const { return std::ferror(stream_) != 0; }
 
 private:
     std::FILE* stream_;
@@ -64,6 +64,104 @@ private:
 // right after its digits makes it no integer.  The input is left just after
 // the last digit of the second number, so nothing that follows is consumed;
 // on a failure the offending character, if any, is left unread.
+template <CharInput Input>
 PairRead read_int_pair(Input& in);
+
+// How read_int_pair() works.
+namespace int_pair_detail {
+
+struct IntRead {
+    ReadStatus status;
+    std::int32_t value;
+};
+
+inline bool is_digit(int c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// White space as isspace() gives it in the "C" locale, the only one the
+// programs run in.
+inline bool is_space(int c)
+{
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+inline bool is_sign(int c)
+{
+    return c == '-' || c == '+';
+}
+
+// What `c`, where a number should start or go on, says; `c` is left
+// unread.
+template <CharInput Input>
+ReadStatus failure_at(Input& in, int c)
+{
+    if (c != EOF) {
+        in.put_back(c);
+        return ReadStatus::not_a_number;
+    }
+    return in.failed() ? ReadStatus::read_error : ReadStatus::end_of_input;
+}
+
+template <CharInput Input>
+IntRead read_int(Input& in)
+{
+    int c = in.next();
+    while (is_space(c)) {
+        c = in.next();
+    }
+
+    const bool negative = c == '-';
+    if (is_sign(c)) {
+        c = in.next();
+    }
+    if (!is_digit(c)) {
+        return {failure_at(in, c), 0};
+    }
+
+    // The magnitude is gathered in 64 bits and stops growing once it is past
+    // every 32-bit value, so that a number of any length is consumed whole
+    // without overflowing.
+    constexpr std::int64_t limit = std::int64_t{INT32_MAX} + 1;
+    std::int64_t magnitude = 0;
+    while (is_digit(c)) {
+        if (magnitude <= limit) {
+            magnitude = magnitude * 10 + (c - '0');
+        }
+        c = in.next();
+    }
+    if (c == EOF) {
+        if (in.failed()) {
+            return {ReadStatus::read_error, 0};
+        }
+    } else if (is_space(c) || is_sign(c)) {
+        in.put_back(c);
+    } else {
+        return {failure_at(in, c), 0};
+    }
+
+    const std::int64_t value = negative ? -magnitude : magnitude;
+    if (value < INT32_MIN || value > INT32_MAX) {
+        return {ReadStatus::out_of_range, 0};
+    }
+    return {ReadStatus::ok, static_cast<std::int32_t>(value)};
+}
+
+}  // namespace int_pair_detail
+
+template <CharInput Input>
+PairRead read_int_pair(Input& in)
+{
+    const int_pair_detail::IntRead first = int_pair_detail::read_int(in);
+    if (first.status != ReadStatus::ok) {
+        return {first.status, {}};
+    }
+    const int_pair_detail::IntRead second = int_pair_detail::read_int(in);
+    if (second.status != ReadStatus::ok) {
+        return {second.status, {}};
+    }
+    return {ReadStatus::ok, {first.value, second.value}};
+}
 
 }  // namespace console

@@ -4,6 +4,7 @@
 
 #include "console.hpp"
 #include "exact_float.hpp"
+#include "texts.hpp"
 
 #include <cstdint>
 #include <cstdio>
@@ -16,8 +17,8 @@ int main()
     constexpr double cos45 = 0.7071067811865476;
     constexpr double sin45 = 0.7071067811865475;
 
-    const auto [sx, sy] = program.ask("Zadejte souradnice stredu dizidarodaza (x y):");
-    const auto [ax, ay] = program.ask("Zadejte souradnice jednoho vrcholu (x y):");
+    const auto [sx, sy] = program.ask(texts::centre_prompt);
+    const auto [ax, ay] = program.ask(texts::vertex_prompt);
 
     std::printf("A [%d, %d]\n", ax, ay);
 

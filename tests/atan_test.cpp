@@ -4,9 +4,8 @@
 // show, and the accurate path is tried on its own.
 
 #include "atan.hpp"
-#include "any_int32.hpp"
-
-#include <mpfr.h>
+#include "mpfr_number.hpp"
+#include "random_inputs.hpp"
 
 #include <gtest/gtest.h>
 
@@ -21,20 +20,9 @@ namespace {
 
 using correctly_rounded::atan_paths::fast_error_bound;
 
-constexpr std::uint32_t seed = 20261222;
+using testing_support::seed;
 
-// An MPFR number of a given precision.
-class Mpfr {
-public:
-    explicit Mpfr(mpfr_prec_t precision) { mpfr_init2(value_, precision); }
-    Mpfr(const Mpfr&) = delete;
-    Mpfr& operator=(const Mpfr&) = delete;
-    ~Mpfr() { mpfr_clear(value_); }
-    mpfr_ptr get() { return value_; }
-
-private:
-    mpfr_t value_;
-};
+using Mpfr = testing_support::MpfrNumber;
 
 // MPFR's atan x rounded to the nearest double: rounded once, to 53 bits.
 double mpfr_atan(double x)

@@ -1,23 +1,13 @@
 // cmodulus as its user meets it: a prompt line, one pair, one result.
 
-#include "same_digits.hpp"
-#include "table.hpp"
+#include "program_suite.hpp"
 
-#include <gtest/gtest.h>
+namespace suite {
 
-namespace {
+const std::string prompt = texts::cmodulus_prompt;
+const testing_support::Rows rows{PROGRAM_NAME, prompt};
 
-using testing_support::Case;
-using testing_support::input_ended;
-using testing_support::no_number;
-using testing_support::out_of_range;
-using testing_support::Stdout;
-
-const testing_support::Program program =
-    testing_support::program_under_test("cmodulus", CMODULUS_PATH);
-const std::string prompt = "Zadej hodnoty komplexniho cisla:\n";
-
-const testing_support::Rows rows{"cmodulus", prompt};
+const InputDrawer any_input = testing_support::any_pair;
 
 const Case cases[] = {
     rows.ok("Pythagorean", "3 4\n", "|3 + 4i| = 5.000000."),
@@ -62,54 +52,33 @@ const Case cases[] = {
     rows.fails("HundredNines", std::string(100, '9') + " 1", out_of_range),
 };
 
-class CmodulusTest : public ::testing::TestWithParam<Case> {};
-
-TEST_P(CmodulusTest, PrintsExactly)
-{
-    testing_support::expect_run(program, GetParam());
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, CmodulusTest, ::testing::ValuesIn(cases),
+INSTANTIATE_TEST_SUITE_P(Cases, PROGRAM_TABLE, ::testing::ValuesIn(cases),
                          testing_support::CaseName{});
 
-TEST(Cmodulus, PromptArrivesBeforeInputIsSent)
+// The prompt ends its line, so a message after Ctrl-D at the prompt needs
+// no line end before it; a number that Ctrl-D sent leaves the cursor after
+// its echo, and a second Ctrl-D ends the input there.
+const std::string shown_prompt = testing_support::with_crlf(prompt);
+
+const TerminalCase terminal_cases[] = {
+    {"CtrlDAtPromptGivesNoBlankLine",
+     {{shown_prompt, ctrl_d}},
+     shown_prompt + said_at_terminal(input_ended)},
+    number_sent_with_ctrl_d(shown_prompt),
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, PROGRAM_AT_TERMINAL, ::testing::ValuesIn(terminal_cases),
+                         testing_support::CaseName{});
+
+TEST(PROGRAM_SUITE, PromptArrivesBeforeInputIsSent)
 {
     testing_support::expect_stepwise(program, {{prompt, "3 4\n"}}, prompt + "|3 + 4i| = 5.000000.");
 }
 
-TEST(Cmodulus, PrintsTheDigitsOfTheBuildHere)
+TEST(PROGRAM_SUITE, ClosedStdoutIsAnError)
 {
-    testing_support::expect_digits_of_build_here(
-        program, testing_support::built_here(CMODULUS_PATH), testing_support::any_pair, 100);
+    testing_support::expect_write_failure(program, PROGRAM_NAME, "3 4\n",
+                                          testing_support::Stdout::closed);
 }
 
-// The prompt ends its line, so at a terminal the message needs no line end
-// before it.
-TEST(Cmodulus, CtrlDAtTerminalPromptGivesNoBlankLine)
-{
-    const std::string shown = "Zadej hodnoty komplexniho cisla:\r\n";
-    testing_support::expect_at_terminal(program, {{shown, testing_support::ctrl_d}},
-                                        shown + "cmodulus: " + input_ended + "\r\n", 1);
-}
-
-// A number that Ctrl-D sent leaves the cursor after its echo, and a
-// second Ctrl-D ends the input there.
-TEST(Cmodulus, InputEndedAfterNumberSentWithCtrlD)
-{
-    const std::string shown = "Zadej hodnoty komplexniho cisla:\r\n";
-    testing_support::expect_at_terminal(
-        program, {{shown, "5" + testing_support::ctrl_d}, {"5", testing_support::ctrl_d}},
-        shown + "5\r\ncmodulus: " + input_ended + "\r\n", 1);
-}
-
-TEST(Cmodulus, FullDiskIsAnError)
-{
-    testing_support::expect_write_failure(program, "cmodulus", "3 4\n", Stdout::dev_full);
-}
-
-TEST(Cmodulus, ClosedStdoutIsAnError)
-{
-    testing_support::expect_write_failure(program, "cmodulus", "3 4\n", Stdout::closed);
-}
-
-}  // namespace
+}  // namespace suite

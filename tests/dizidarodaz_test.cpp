@@ -1,32 +1,19 @@
 // dizidarodaz as its user meets it: two prompts, two pairs, eight vertices.
 
-#include "any_int32.hpp"
-#include "same_digits.hpp"
+#include "program_suite.hpp"
 #include "scan.hpp"
-#include "table.hpp"
-
-#include <gtest/gtest.h>
 
 #include <array>
 #include <cmath>
 #include <cstdint>
 #include <optional>
-#include <random>
 
-namespace {
+namespace suite {
 
-using testing_support::Case;
-using testing_support::input_ended;
-using testing_support::no_number;
-using testing_support::out_of_range;
-using testing_support::Stdout;
-
-const testing_support::Program program =
-    testing_support::program_under_test("dizidarodaz", DIZIDARODAZ_PATH);
-const std::string centre_prompt = "Zadejte souradnice stredu dizidarodaza (x y):";
-const std::string vertex_prompt = "Zadejte souradnice jednoho vrcholu (x y):";
+const std::string centre_prompt = texts::centre_prompt;
+const std::string vertex_prompt = texts::vertex_prompt;
 const std::string prompts = centre_prompt + vertex_prompt;
-const testing_support::Rows rows{"dizidarodaz", prompts};
+const testing_support::Rows rows{PROGRAM_NAME, prompts};
 
 const std::string ten_from_origin =
     "A [10, 0]\nB [7.071, 7.071]\nC [0.000, 10.000]\nD [-7.071, 7.071]\n"
@@ -77,14 +64,7 @@ const Case cases[] = {
     rows.fails("LetterAfterLastNumber", "0 0 10 7f", prompts, no_number),
 };
 
-class DizidarodazTest : public ::testing::TestWithParam<Case> {};
-
-TEST_P(DizidarodazTest, PrintsExactly)
-{
-    testing_support::expect_run(program, GetParam());
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, DizidarodazTest, ::testing::ValuesIn(cases),
+INSTANTIATE_TEST_SUITE_P(Cases, PROGRAM_TABLE, ::testing::ValuesIn(cases),
                          testing_support::CaseName{});
 
 struct Point {
@@ -135,9 +115,9 @@ long double distance(Point p, Point q)
 // Every vertex lies on the circle through A about the centre, and vertex k
 // is A turned about the centre by k times 45 degrees counter-clockwise,
 // within what three decimals (and the rounding along the chain) allow.
-TEST(Dizidarodaz, VerticesAreATurnedAboutTheCentre)
+TEST(PROGRAM_SUITE, VerticesAreATurnedAboutTheCentre)
 {
-    std::mt19937 random{8};
+    std::mt19937 random{testing_support::seed};
     for (int i = 0; i < 100; ++i) {
         const std::int64_t sx = testing_support::any_int32(random);
         const std::int64_t sy = testing_support::any_int32(random);
@@ -165,7 +145,7 @@ TEST(Dizidarodaz, VerticesAreATurnedAboutTheCentre)
     }
 }
 
-TEST(Dizidarodaz, EachPromptArrivesBeforeItsInputIsSent)
+TEST(PROGRAM_SUITE, EachPromptArrivesBeforeItsInputIsSent)
 {
     testing_support::expect_stepwise(program, {{centre_prompt, "0 0\n"}, {vertex_prompt, "10 0\n"}},
                                      prompts + ten_from_origin);
@@ -189,72 +169,44 @@ std::string octagon_through_the_axes(std::mt19937& random)
            std::to_string(sy + e);
 }
 
-TEST(Dizidarodaz, PrintsTheDigitsOfTheBuildHere)
-{
-    testing_support::expect_digits_of_build_here(
-        program, testing_support::built_here(DIZIDARODAZ_PATH), octagon_through_the_axes, 100);
-}
+// For the comparison with the build here.
+const InputDrawer any_input = octagon_through_the_axes;
 
 // At a terminal a message stands on a line of its own, with no blank line
 // before it.  The cursor stands after whichever the terminal showed last:
 // the echo of the last input it delivered (a line end after Enter, the text
 // itself when Ctrl-D sent it) or a prompt written after it, which ends
 // without a line end here.
-struct TerminalCase {
-    std::string name;
-    std::vector<testing_support::Step> typed;
-    std::string shown;
-};
-
-void PrintTo(const TerminalCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
-
-using testing_support::ctrl_d;
-
 const TerminalCase terminal_cases[] = {
     {"CtrlDAtCentrePrompt",
      {{centre_prompt, ctrl_d}},
-     centre_prompt + "\r\ndizidarodaz: " + input_ended + "\r\n"},
+     centre_prompt + "\r\n" + said_at_terminal(input_ended)},
     {"CtrlDAtVertexPrompt",
      {{centre_prompt, "0 0\n"}, {vertex_prompt, ctrl_d}},
-     centre_prompt + "0 0\r\n" + vertex_prompt + "\r\ndizidarodaz: " + input_ended + "\r\n"},
+     centre_prompt + "0 0\r\n" + vertex_prompt + "\r\n" + said_at_terminal(input_ended)},
     {"LetterEnteredAtCentrePrompt",
      {{centre_prompt, "x 1\n"}},
-     centre_prompt + "x 1\r\ndizidarodaz: " + no_number + "\r\n"},
+     centre_prompt + "x 1\r\n" + said_at_terminal(no_number)},
     // Typed ahead: the vertex prompt comes after the echo of the whole line.
     {"LetterTypedAheadForVertex",
      {{centre_prompt, "0 0 x\n"}},
-     centre_prompt + "0 0 x\r\n" + vertex_prompt + "\r\ndizidarodaz: " + no_number + "\r\n"},
+     centre_prompt + "0 0 x\r\n" + vertex_prompt + "\r\n" + said_at_terminal(no_number)},
     {"OutOfRangeTypedAheadForVertex",
      {{centre_prompt, "0 0 99999999999\n"}},
-     centre_prompt + "0 0 99999999999\r\n" + vertex_prompt + "\r\ndizidarodaz: " + out_of_range +
-         "\r\n"},
+     centre_prompt + "0 0 99999999999\r\n" + vertex_prompt + "\r\n" +
+         said_at_terminal(out_of_range)},
     {"LetterSentWithCtrlD",
      {{centre_prompt, "5 x" + ctrl_d}},
-     centre_prompt + "5 x\r\ndizidarodaz: " + no_number + "\r\n"},
+     centre_prompt + "5 x\r\n" + said_at_terminal(no_number)},
     {"CtrlDAtStartOfLineAfterNumber",
      {{centre_prompt, "5\n"}, {"5\r\n", ctrl_d}},
-     centre_prompt + "5\r\ndizidarodaz: " + input_ended + "\r\n"},
+     centre_prompt + "5\r\n" + said_at_terminal(input_ended)},
     {"CtrlDAtStartOfLineInVertex",
      {{centre_prompt, "0 0\n"}, {vertex_prompt, "3\n"}, {"3\r\n", ctrl_d}},
-     centre_prompt + "0 0\r\n" + vertex_prompt + "3\r\ndizidarodaz: " + input_ended + "\r\n"},
+     centre_prompt + "0 0\r\n" + vertex_prompt + "3\r\n" + said_at_terminal(input_ended)},
 };
 
-class DizidarodazAtTerminal : public ::testing::TestWithParam<TerminalCase> {};
-
-TEST_P(DizidarodazAtTerminal, MessageStandsOnItsOwnLine)
-{
-    testing_support::expect_at_terminal(program, GetParam().typed, GetParam().shown, 1);
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, DizidarodazAtTerminal, ::testing::ValuesIn(terminal_cases),
+INSTANTIATE_TEST_SUITE_P(Cases, PROGRAM_AT_TERMINAL, ::testing::ValuesIn(terminal_cases),
                          testing_support::CaseName{});
 
-TEST(Dizidarodaz, FullDiskIsAnError)
-{
-    testing_support::expect_write_failure(program, "dizidarodaz", "0 0 10 0", Stdout::dev_full);
-}
-
-}  // namespace
+}  // namespace suite

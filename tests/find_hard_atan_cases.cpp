@@ -12,7 +12,8 @@
 //
 // usage: find_hard_atan_cases > rows   (needs MPFR; takes about a second)
 
-#include <mpfr.h>
+#include "mpfr_number.hpp"
+#include "random_inputs.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -28,19 +29,10 @@ struct Candidate {
     double distance;  // from the nearest midpoint, in ulps of atan x
 };
 
-// Exact enough for distances down to 2^-150 ulp.
-constexpr mpfr_prec_t precision = 300;
-
-class Mp {
+// A number exact enough for distances down to 2^-150 ulp.
+class Mp : public testing_support::MpfrNumber {
 public:
-    Mp() { mpfr_init2(value_, precision); }
-    Mp(const Mp&) = delete;
-    Mp& operator=(const Mp&) = delete;
-    ~Mp() { mpfr_clear(value_); }
-    mpfr_ptr get() { return value_; }
-
-private:
-    mpfr_t value_;
+    Mp() : MpfrNumber{300} {}
 };
 
 // How far atan x lies from the nearest midpoint between two doubles, in
@@ -145,7 +137,7 @@ int main()
     tiny(found);
     huge(found);
 
-    std::mt19937_64 random{20261222};
+    std::mt19937_64 random{testing_support::seed};
     std::uniform_real_distribution<double> exponent{-27, 53};
     closest_random(
         found, [&] { return std::exp2(exponent(random)); }, 100000, 6);

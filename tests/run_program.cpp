@@ -68,7 +68,7 @@ struct Exec {
     std::vector<char*> argv;
     std::string failed;  // said on stderr when the exec fails
 
-    explicit Exec(const Program& program)
+    explicit Exec(const Executable& program)
         : failed{"test harness: cannot start " + program.command.front() + "\n"}
     {
         for (const std::string& word : program.command) {
@@ -122,7 +122,7 @@ struct Exec {
 
 class Session {
 public:
-    Session(const Program& program, Stdout mode)
+    Session(const Executable& program, Stdout mode)
     {
         const Exec exec{program};
 
@@ -291,14 +291,14 @@ void PrintTo(const Outcome& outcome, std::ostream* os)
         << (outcome.timed_out ? " (killed at the time limit)" : "");
 }
 
-Outcome run(const Program& program, const std::string& input, Stdout out)
+Outcome run(const Executable& program, const std::string& input, Stdout out)
 {
     Session session{program, out};
     session.send(input);
     return session.finish();
 }
 
-Outcome run_stepwise(const Program& program, const std::vector<Step>& steps, Stdout out)
+Outcome run_stepwise(const Executable& program, const std::vector<Step>& steps, Stdout out)
 {
     Session session{program, out};
     std::size_t seen = 0;

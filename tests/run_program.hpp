@@ -3,7 +3,7 @@
 // program that hangs; it is a safety net, not a measurement.
 #pragma once
 
-#include "program.hpp"
+#include "executable.hpp"
 
 #include <ostream>
 #include <string>
@@ -31,7 +31,7 @@ enum class Stdout {
 };
 
 // Sends all of `input` at once, then closes the program's stdin.
-Outcome run(const Program& program, const std::string& input, Stdout out = Stdout::pipe);
+Outcome run(const Executable& program, const std::string& input, Stdout out = Stdout::pipe);
 
 // One step of a dialogue: wait until `prompt` has arrived on stdout, then
 // send `input`.
@@ -43,7 +43,7 @@ struct Step {
 // Sends each step's input only after its prompt has come through the pipe,
 // so a prompt left in the program's buffer stalls the run instead of passing
 // by luck.  After the last step stdin is closed.
-Outcome run_stepwise(const Program& program, const std::vector<Step>& steps,
+Outcome run_stepwise(const Executable& program, const std::vector<Step>& steps,
                      Stdout out = Stdout::pipe);
 
 }  // namespace testing_support

@@ -2,12 +2,11 @@
 // build here prints, digit for digit: the digits are the output.
 #pragma once
 
-#include "any_int32.hpp"
+#include "random_inputs.hpp"
 #include "run_program.hpp"
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <random>
 #include <string>
 
@@ -17,13 +16,13 @@ namespace testing_support {
 // everything they write.  Nothing to compare when the program under test is
 // the build here.
 template <typename Input>
-void expect_digits_of_build_here(const Program& program, const Program& here, Input input,
+void expect_digits_of_build_here(const Executable& program, const Executable& here, Input input,
                                  int count)
 {
     if (program == here) {
         GTEST_SKIP() << "the program under test is the build here";
     }
-    std::mt19937 random{20261222};
+    std::mt19937 random{seed};
     for (int i = 0; i < count; ++i) {
         const std::string given = input(random);
         const Outcome expected = run(here, given);
@@ -32,13 +31,6 @@ void expect_digits_of_build_here(const Program& program, const Program& here, In
         EXPECT_EQ(got.err, program.written(expected.err)) << given;
         EXPECT_EQ(got.status, expected.status) << given;
     }
-}
-
-// Two 32-bit integers of any magnitude.
-inline std::string any_pair(std::mt19937& random)
-{
-    const std::int32_t first = any_int32(random);
-    return std::to_string(first) + " " + std::to_string(any_int32(random));
 }
 
 }  // namespace testing_support

@@ -1,32 +1,20 @@
 // trigform as its user meets it: a prompt line, one pair, the number in
 // trigonometric form with two decimals.
 
-#include "any_int32.hpp"
-#include "same_digits.hpp"
+#include "program_suite.hpp"
 #include "scan.hpp"
-#include "table.hpp"
-
-#include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdint>
 #include <numbers>
 #include <optional>
-#include <random>
 
-namespace {
+namespace suite {
 
-using testing_support::Case;
-using testing_support::input_ended;
-using testing_support::no_number;
-using testing_support::out_of_range;
-using testing_support::Stdout;
+const std::string prompt = texts::trigform_prompt;
+const testing_support::Rows rows{PROGRAM_NAME, prompt};
 
-const testing_support::Program program =
-    testing_support::program_under_test("trigform", TRIGFORM_PATH);
-const std::string prompt = "Zadejte celocislne koeficienty komplexniho cisla\n";
-
-const testing_support::Rows rows{"trigform", prompt};
+const InputDrawer any_input = testing_support::any_pair;
 
 const Case cases[] = {
     rows.ok("FirstQuadrant", "3 4", "3+i*4 = 5.00*(cos(53.13)+i*sin(53.13))"),
@@ -78,14 +66,18 @@ const Case cases[] = {
     rows.fails("OutOfRange", "-2147483649 0", out_of_range),
 };
 
-class TrigformTest : public ::testing::TestWithParam<Case> {};
+INSTANTIATE_TEST_SUITE_P(Cases, PROGRAM_TABLE, ::testing::ValuesIn(cases),
+                         testing_support::CaseName{});
 
-TEST_P(TrigformTest, PrintsExactly)
-{
-    testing_support::expect_run(program, GetParam());
-}
+// A number that Ctrl-D sent leaves the cursor after its echo, and a second
+// Ctrl-D ends the input there.
+const std::string shown_prompt = testing_support::with_crlf(prompt);
 
-INSTANTIATE_TEST_SUITE_P(Cases, TrigformTest, ::testing::ValuesIn(cases),
+const TerminalCase terminal_cases[] = {
+    number_sent_with_ctrl_d(shown_prompt),
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, PROGRAM_AT_TERMINAL, ::testing::ValuesIn(terminal_cases),
                          testing_support::CaseName{});
 
 struct TrigonometricForm {
@@ -135,9 +127,9 @@ void expect_form_gives_back(std::int32_t a, std::int32_t b)
     EXPECT_NEAR(r * std::sin(alfa), b, tolerance) << a << ", " << r << ", " << degrees;
 }
 
-TEST(Trigform, PrintedFormGivesTheNumberBack)
+TEST(PROGRAM_SUITE, PrintedFormGivesTheNumberBack)
 {
-    std::mt19937 random{20261221};
+    std::mt19937 random{testing_support::seed};
     for (int i = 0; i < 150; ++i) {
         const std::int32_t a = testing_support::any_int32(random);
         const std::int32_t b = testing_support::any_int32(random);
@@ -147,31 +139,10 @@ TEST(Trigform, PrintedFormGivesTheNumberBack)
     }
 }
 
-TEST(Trigform, PromptArrivesBeforeInputIsSent)
+TEST(PROGRAM_SUITE, PromptArrivesBeforeInputIsSent)
 {
     testing_support::expect_stepwise(program, {{prompt, "-3 -4\n"}},
                                      prompt + "-3+i*-4 = 5.00*(cos(-126.87)+i*sin(-126.87))");
 }
 
-TEST(Trigform, PrintsTheDigitsOfTheBuildHere)
-{
-    testing_support::expect_digits_of_build_here(
-        program, testing_support::built_here(TRIGFORM_PATH), testing_support::any_pair, 100);
-}
-
-// A number that Ctrl-D sent leaves the cursor after its echo, and a
-// second Ctrl-D ends the input there.
-TEST(Trigform, InputEndedAfterNumberSentWithCtrlD)
-{
-    const std::string shown = "Zadejte celocislne koeficienty komplexniho cisla\r\n";
-    testing_support::expect_at_terminal(
-        program, {{shown, "5" + testing_support::ctrl_d}, {"5", testing_support::ctrl_d}},
-        shown + "5\r\ntrigform: " + input_ended + "\r\n", 1);
-}
-
-TEST(Trigform, FullDiskIsAnError)
-{
-    testing_support::expect_write_failure(program, "trigform", "3 4\n", Stdout::dev_full);
-}
-
-}  // namespace
+}  // namespace suite

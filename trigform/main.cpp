@@ -5,6 +5,7 @@
 #include "console.hpp"
 #include "exact_float.hpp"
 #include "modulus.hpp"
+#include "texts.hpp"
 
 #include <cstdint>
 #include <cstdio>
@@ -43,7 +44,7 @@ int main()
 {
     console::Program program{"trigform"};
 
-    const auto [a, b] = program.ask("Zadejte celocislne koeficienty komplexniho cisla\n");
+    const auto [a, b] = program.ask(texts::trigform_prompt);
 
     const float c = complex_math::modulus(a, b);
     const float alfa = argument_degrees(a, b);

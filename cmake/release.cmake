@@ -1,0 +1,38 @@
+# The release that the top entry of packaging/changelog describes: its
+# version must be the project's, and its date and maintainer go into the
+# manual pages and the packages as RELEASE_DATE (2026-12-22) and
+# RELEASE_MAINTAINER ("Name <address>").
+file(STRINGS ${PROJECT_SOURCE_DIR}/packaging/changelog changelog)
+
+list(GET changelog 0 heading)
+if(NOT heading MATCHES "^${PROJECT_NAME} \\(([^)]+)\\) ")
+    message(FATAL_ERROR "packaging/changelog does not start with an entry for ${PROJECT_NAME}")
+endif()
+if(NOT CMAKE_MATCH_1 STREQUAL PROJECT_VERSION)
+    message(FATAL_ERROR "packaging/changelog's top entry is for version ${CMAKE_MATCH_1}, "
+        "but the project's version is ${PROJECT_VERSION}")
+endif()
+
+# The entry's trailer: " -- Name <address>  Tue, 22 Dec 2026 12:00:00 +0000".
+foreach(line IN LISTS changelog)
+    if(line MATCHES "^ -- (.+)  [A-Z][a-z][a-z], ([0-9][0-9]?) ([A-Z][a-z][a-z]) ([0-9][0-9][0-9][0-9]) ")
+        set(RELEASE_MAINTAINER "${CMAKE_MATCH_1}")
+        set(day ${CMAKE_MATCH_2})
+        set(month_name ${CMAKE_MATCH_3})
+        set(year ${CMAKE_MATCH_4})
+        break()
+    endif()
+endforeach()
+if(NOT DEFINED RELEASE_MAINTAINER)
+    message(FATAL_ERROR "packaging/changelog's top entry has no trailer line")
+endif()
+set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
+list(FIND months ${month_name} month)
+math(EXPR month "${month} + 1" OUTPUT_FORMAT DECIMAL)
+if(month LESS 10)
+    set(month 0${month})
+endif()
+if(day LESS 10)
+    set(day 0${day})
+endif()
+set(RELEASE_DATE ${year}-${month}-${day})

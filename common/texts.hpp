@@ -1,0 +1,20 @@
+// What the programs say, written once: their prompts and the messages that
+// follow "name: " on standard error.  The tests take them from here.
+#pragma once
+
+namespace texts {
+
+// The prompts, each written before the read it asks for.
+inline constexpr const char* centre_prompt = "Zadejte souradnice stredu dizidarodaza (x y):";
+inline constexpr const char* vertex_prompt = "Zadejte souradnice jednoho vrcholu (x y):";
+inline constexpr const char* cmodulus_prompt = "Zadej hodnoty komplexniho cisla:\n";
+inline constexpr const char* trigform_prompt = "Zadejte celocislne koeficienty komplexniho cisla\n";
+
+// The messages.
+inline constexpr const char* input_ended = "vstup skoncil, ocekavano cele cislo";
+inline constexpr const char* no_number = "na vstupu neni cele cislo";
+inline constexpr const char* out_of_range = "cislo je mimo rozsah od -2147483648 do 2147483647";
+inline constexpr const char* read_failed = "chyba pri cteni vstupu";
+inline constexpr const char* write_failed = "nelze zapsat na standardni vystup";
+
+}  // namespace texts
