@@ -77,6 +77,10 @@ TEST(PROGRAM_SUITE, PromptArrivesBeforeInputIsSent)
 
 TEST(PROGRAM_SUITE, ClosedStdoutIsAnError)
 {
+    if (program.platform == testing_support::Platform::webassembly) {
+        GTEST_SKIP() << "Node.js reopens a closed stdout before the program starts, so the "
+                        "program never sees it closed";
+    }
     testing_support::expect_write_failure(program, PROGRAM_NAME, "3 4\n",
                                           testing_support::Stdout::closed);
 }

@@ -47,7 +47,7 @@ inline void PrintTo(const TerminalCase& c, std::ostream* os)
 
 inline void expect_at_terminal(const Executable& program, const TerminalCase& c, int status)
 {
-    if (program.windows) {
+    if (program.platform == Platform::windows) {
         GTEST_SKIP() << "a Windows console ends its input with Ctrl-Z and Enter";
     }
     const Outcome got = run_stepwise(program, c.typed, Stdout::terminal);

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
+#include <utility>
 
 namespace testing_support {
 
@@ -20,12 +21,12 @@ std::string with_crlf(std::string_view text)
 
 std::string Executable::written(std::string_view text) const
 {
-    return windows ? with_crlf(text) : std::string{text};
+    return platform == Platform::windows ? with_crlf(text) : std::string{text};
 }
 
 Executable built_here(const std::string& built_path)
 {
-    return {{built_path}, false};
+    return {{built_path}, Platform::unix_like};
 }
 
 Executable executable_under_test(std::string_view name, const std::string& built_path)
@@ -42,11 +43,19 @@ Executable executable_under_test(std::string_view name, const std::string& built
         program.command.push_back(word);
     }
 
-    const std::filesystem::path unix_path = std::filesystem::path{dir} / name;
-    std::filesystem::path windows_path = unix_path;
-    windows_path += ".exe";
-    program.windows = !std::filesystem::exists(unix_path) && std::filesystem::exists(windows_path);
-    program.command.push_back(program.windows ? windows_path.string() : unix_path.string());
+    // NAME, else NAME.exe or NAME.wasm, whichever is there.
+    std::filesystem::path path = std::filesystem::path{dir} / name;
+    for (const auto& [suffix, platform] : {std::pair{".exe", Platform::windows},
+                                           std::pair{".wasm", Platform::webassembly}}) {
+        std::filesystem::path other = path;
+        other += suffix;
+        if (!std::filesystem::exists(path) && std::filesystem::exists(other)) {
+            program.platform = platform;
+            path = other;
+            break;
+        }
+    }
+    program.command.push_back(path.string());
     return program;
 }
 

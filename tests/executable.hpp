@@ -2,8 +2,9 @@
 //
 // By default a suite tests the program built beside it.  Two environment
 // variables point it at any other build:
-//   TEST_PROGRAM_DIR       a directory that holds the programs: NAME, or
-//                          NAME.exe for a Windows build (for example
+//   TEST_PROGRAM_DIR       a directory that holds the programs: NAME,
+//                          NAME.exe for a Windows build or NAME.wasm for a
+//                          WebAssembly one (for example
 //                          build/aarch64/bin, or /usr/bin for an installed
 //                          package);
 //   TEST_PROGRAM_LAUNCHER  a command that starts each program, split at
@@ -19,9 +20,17 @@
 
 namespace testing_support {
 
+// The kinds of build whose programs behave differently where the platform
+// does.
+enum class Platform {
+    unix_like,
+    windows,      // stdout and stderr in text mode: CR LF line ends
+    webassembly,  // run by Node.js, which reopens a closed stdout itself
+};
+
 struct Executable {
     std::vector<std::string> command;  // the launcher's words, then the program's path
-    bool windows = false;              // stdout and stderr in text mode: CR LF line ends
+    Platform platform = Platform::unix_like;
 
     // `text`, written with line ends "\n", as this program writes it.
     [[nodiscard]] std::string written(std::string_view text) const;

@@ -1,0 +1,108 @@
+#!/usr/bin/env node
+// Runs a program built for wasm32-wasi as a console program runs:
+//
+//   node web/run-wasm.mjs PROGRAM.wasm [ARGUMENTS...]
+//
+// The program's stdin, stdout and stderr are this process's own, read and
+// written synchronously.  A read waits until input arrives, as a read at a
+// terminal or from a pipe does (Node's own node:wasi fails one that finds a
+// pipe empty); a write that fails is the program's to report; and the
+// program's exit status is this process's.
+import { readFileSync, readSync, writeSync, fstatSync } from "node:fs";
+import { isatty } from "node:tty";
+import { Fd, WASI, wasi } from "@bjorn3/browser_wasi_shim";
+
+const pause = new Int32Array(new SharedArrayBuffer(4));
+
+// What a failed call's Node error code is as a WASI errno.
+const errnos = { EAGAIN: wasi.ERRNO_AGAIN, EBADF: wasi.ERRNO_BADF, EPIPE: wasi.ERRNO_PIPE,
+                 ENOSPC: wasi.ERRNO_NOSPC, EFBIG: wasi.ERRNO_FBIG };
+const errno = (error) => errnos[error.code] ?? wasi.ERRNO_IO;
+
+// WASI's rights: fd_read is 1 << 1 and fd_write 1 << 6.
+const read_and_write = (1n << 1n) | (1n << 6n);
+const every_right = (1n << 30n) - 1n;
+
+// One of this process's file descriptors, as the program's.
+class HostFd extends Fd {
+    constructor(fd) {
+        super();
+        this.fd = fd;
+    }
+
+    // What the descriptor is, as WASI names it.  A terminal has no rights
+    // to seek or tell, which is how wasi-libc's isatty() knows it.
+    describe() {
+        const stat = fstatSync(this.fd);
+        const terminal = isatty(this.fd);
+        const filetype = terminal || stat.isCharacterDevice() ? wasi.FILETYPE_CHARACTER_DEVICE
+                       : stat.isFile() ? wasi.FILETYPE_REGULAR_FILE
+                       : stat.isDirectory() ? wasi.FILETYPE_DIRECTORY
+                       : wasi.FILETYPE_UNKNOWN;
+        const rights = terminal ? read_and_write : every_right;
+        return { stat, filetype, rights };
+    }
+
+    fd_fdstat_get() {
+        try {
+            const { filetype, rights } = this.describe();
+            const fdstat = new wasi.Fdstat(filetype, 0);
+            fdstat.fs_rights_base = rights;
+            return { ret: wasi.ERRNO_SUCCESS, fdstat };
+        } catch (error) {
+            return { ret: errno(error), fdstat: null };
+        }
+    }
+
+    fd_filestat_get() {
+        try {
+            const { stat, filetype } = this.describe();
+            const filestat = new wasi.Filestat(BigInt(stat.ino), filetype, BigInt(stat.size));
+            filestat.dev = BigInt(stat.dev);
+            filestat.nlink = BigInt(stat.nlink);
+            return { ret: wasi.ERRNO_SUCCESS, filestat };
+        } catch (error) {
+            return { ret: errno(error), filestat: null };
+        }
+    }
+
+    fd_read(size) {
+        const data = new Uint8Array(size);
+        for (;;) {
+            try {
+                const got = readSync(this.fd, data, 0, size, null);
+                return { ret: wasi.ERRNO_SUCCESS, data: data.subarray(0, got) };
+            } catch (error) {
+                if (error.code !== "EAGAIN") {
+                    return { ret: errno(error), data: new Uint8Array() };
+                }
+                Atomics.wait(pause, 0, 0, 5);  // nothing yet: wait, as a blocking read does
+            }
+        }
+    }
+
+    fd_write(data) {
+        let written = 0;
+        while (written < data.length) {
+            try {
+                written += writeSync(this.fd, data, written, data.length - written);
+            } catch (error) {
+                if (error.code !== "EAGAIN") {
+                    return { ret: errno(error), nwritten: written };
+                }
+                Atomics.wait(pause, 0, 0, 5);
+            }
+        }
+        return { ret: wasi.ERRNO_SUCCESS, nwritten: written };
+    }
+}
+
+const [path, ...args] = process.argv.slice(2);
+if (path === undefined) {
+    process.stderr.write("usage: run-wasm.mjs PROGRAM.wasm [ARGUMENTS...]\n");
+    process.exit(2);
+}
+const program = new WASI([path, ...args], [], [new HostFd(0), new HostFd(1), new HostFd(2)]);
+const { instance } = await WebAssembly.instantiate(readFileSync(path),
+                                                   { wasi_snapshot_preview1: program.wasiImport });
+process.exitCode = program.start(instance);
