@@ -1,0 +1,60 @@
+// What a program's dialogue looks like at a terminal, for the browser tests
+// of the web page, which compare the page's terminal with it:
+//
+//   terminal_transcript PROGRAM INPUT...
+//
+// Runs PROGRAM at a pseudo-terminal and types each INPUT, keys as bytes
+// ("\n" for Enter, "\x04" for Ctrl-D, "\x7f" for Backspace), after the
+// program's next prompt has arrived; once all its prompts have, at once.
+// Writes everything that the terminal showed, the echo of the input
+// included, to stdout, and exits with the program's status.
+#include "run_program.hpp"
+#include "texts.hpp"
+
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+using testing_support::with_crlf;
+
+// Each program's prompts in the order that it writes them.
+const std::map<std::string, std::vector<std::string>, std::less<>> prompts = {
+    {"dizidarodaz", {texts::centre_prompt, texts::vertex_prompt}},
+    {"cmodulus", {texts::cmodulus_prompt}},
+    {"trigform", {texts::trigform_prompt}},
+};
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 2) {
+        std::fputs("usage: terminal_transcript PROGRAM INPUT...\n", stderr);
+        return 2;
+    }
+    const std::string path = argv[1];
+    const auto known = prompts.find(std::filesystem::path{path}.stem().string());
+    if (known == prompts.end()) {
+        std::fprintf(stderr, "terminal_transcript: %s is none of the programs\n", path.c_str());
+        return 2;
+    }
+    std::vector<testing_support::Step> steps;
+    for (int i = 2; i < argc; ++i) {
+        const std::size_t index = steps.size();
+        const std::string prompt = index < known->second.size() ? with_crlf(known->second[index]) : "";
+        steps.push_back({prompt, argv[i]});
+    }
+    const testing_support::Outcome outcome = testing_support::run_stepwise(
+        testing_support::built_here(path), steps, testing_support::Stdout::terminal);
+    std::fwrite(outcome.out.data(), 1, outcome.out.size(), stdout);
+    if (!outcome.stalled_at.empty() || outcome.timed_out) {
+        std::fprintf(stderr, "terminal_transcript: the program did not come to %s\n",
+                     outcome.stalled_at.empty() ? "an end" : "its next prompt");
+        return 125;
+    }
+    return outcome.status;
+}
