@@ -1,7 +1,8 @@
 # The part every Linux cross toolchain here shares: Debian's cross g++ for
 # CROSS_TRIPLE, its target libraries under /usr/CROSS_TRIPLE, and qemu-user
 # to run what it builds.  Include it from a toolchain file that has set
-# CMAKE_SYSTEM_PROCESSOR, CROSS_TRIPLE and CROSS_QEMU.
+# CMAKE_SYSTEM_PROCESSOR, CROSS_TRIPLE, CROSS_QEMU and DEBIAN_ARCHITECTURE
+# (the target as dpkg names it, for the .deb).
 set(CMAKE_SYSTEM_NAME Linux)
 set(CMAKE_CXX_COMPILER ${CROSS_TRIPLE}-g++)
 

@@ -3,4 +3,5 @@
 set(CMAKE_SYSTEM_PROCESSOR i686)
 set(CROSS_TRIPLE i686-linux-gnu)
 set(CROSS_QEMU qemu-i386)
+set(DEBIAN_ARCHITECTURE i386)
 include(${CMAKE_CURRENT_LIST_DIR}/debian-linux-cross.cmake)
