@@ -5,9 +5,24 @@
 #   tarball  statically linked programs for any Linux (or another system):
 #            bin/, share/man/man1/ and the licence;
 #   deb      Debian: /usr/bin, the compressed manual pages, and the
-#            copyright file and changelog in the package's doc directory.
+#            copyright file and changelog in the package's doc directory;
+#   rpm      Fedora and openSUSE: /usr/bin, the compressed manual pages, and
+#            the licence in /usr/share/licenses/NAME/;
+#   site     the web page (a WebAssembly build with BUILD_WEB_SITE): the
+#            site's folder as it is, the programs in it.
+# The kind follows from the target, but for rpm, which a Linux build asks
+# for with PACKAGE_KIND=rpm (the presets rpm and rpm-aarch64).
 include(GNUInstallDirs)
-if(WIN32)
+set(PACKAGE_KIND "" CACHE STRING "The package to lay the install out for: rpm, or empty for the target's own")
+if(PACKAGE_KIND STREQUAL "rpm")
+    if(NOT CMAKE_SYSTEM_NAME STREQUAL "Linux" OR STATIC_PROGRAMS)
+        message(FATAL_ERROR "PACKAGE_KIND=rpm is for a dynamically linked Linux build")
+    endif()
+elseif(NOT PACKAGE_KIND STREQUAL "")
+    message(FATAL_ERROR "PACKAGE_KIND is rpm or empty, not ${PACKAGE_KIND}")
+elseif(BUILD_WEB_SITE)
+    set(PACKAGE_KIND site)
+elseif(WIN32)
     set(PACKAGE_KIND zip)
 elseif(STATIC_PROGRAMS OR NOT CMAKE_SYSTEM_NAME STREQUAL "Linux")
     set(PACKAGE_KIND tarball)

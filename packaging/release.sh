@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# Builds every download into dist/, with SHA256SUMS over them:
+#
+#   packaging/release.sh
+#
+# the .debs for amd64, arm64, armhf and i386; the .rpms for x86_64 and
+# aarch64; the static tarballs for x86_64 and aarch64; the win64 zip; and
+# the web site as a zip.  Each is built from scratch in build/dist/PRESET,
+# all of them at once, and the files are the same, byte for byte, on every
+# run with the same SOURCE_DATE_EPOCH (by default the time of the last
+# commit).  Needs what .ci/run installs.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct)}
+export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
+
+# Each download: the configure preset that builds it, and what it is.
+downloads=(
+    "release:the .deb for amd64"
+    "aarch64:the .deb for arm64"
+    "armhf:the .deb for armhf"
+    "i686:the .deb for i386"
+    "rpm:the .rpm for x86_64"
+    "rpm-aarch64:the .rpm for aarch64"
+    "portable:the static tarball for x86_64"
+    "portable-aarch64:the static tarball for aarch64"
+    "windows-x64:the win64 zip"
+    "web:the web site as a zip"
+)
+
+builds=build/dist
+rm -rf "$builds" dist
+mkdir -p "$builds" dist
+
+# Configures, builds and packages one preset in build/dist/PRESET, its
+# output in build/dist/PRESET.log; the package lands in dist/.
+package() {
+    local preset=$1 dir=$builds/$1
+    cmake --preset "$preset" -B "$dir" -DCPACK_OUTPUT_FILE_PREFIX="$PWD/dist"
+    cmake --build "$dir"
+    (cd "$dir" && cpack)
+}
+
+declare -A jobs
+for download in "${downloads[@]}"; do
+    preset=${download%%:*}
+    echo "building ${download#*:} (preset $preset)"
+    package "$preset" >"$builds/$preset.log" 2>&1 &
+    jobs[$preset]=$!
+done
+failed=0
+for download in "${downloads[@]}"; do
+    preset=${download%%:*}
+    if wait "${jobs[$preset]}"; then
+        echo "built ${download#*:}"
+    else
+        echo "FAILED: ${download#*:}; the end of $builds/$preset.log:" >&2
+        tail -n 30 "$builds/$preset.log" >&2
+        failed=1
+    fi
+done
+((failed == 0)) || exit 1
+
+(cd dist && sha256sum -- * >SHA256SUMS)
+echo "dist/:"
+(cd dist && ls -l --time-style=+ -- *)
