@@ -33,9 +33,8 @@ class Plane {
     constructor(xs, ys) {
         const left = Math.min(...xs), right = Math.max(...xs);
         const bottom = Math.min(...ys), top = Math.max(...ys);
-        // All points in one place: any scale shows them; give them a unit
-        // square.
-        // A little room around the points, for their labels.
+        // A little room around the points, for their labels; all points in
+        // one place, which any scale shows, get a unit square.
         const span = 1.15 * Math.max(right - left, top - bottom) || 1;
         this.scale = (size - 2 * margin) / span;
         this.middle_x = (left + right) / 2;
@@ -56,12 +55,11 @@ class Plane {
         svg.append(element("rect", { class: "frame", x: low, y: low, width: high - low, height: high - low }));
         if (this.bottom <= 0 && 0 <= this.top) {
             svg.append(element("line", { class: "axis", x1: low, y1: this.y(0), x2: high, y2: this.y(0) }));
-            svg.append(element("text", { class: "axis-name", x: high - 4, y: this.y(0) + 14, "text-anchor": "end" },
-                               names[0]));
+            svg.append(element("text", { class: "axis-name", x: high + 6, y: this.y(0) + 4 }, names[0]));
         }
         if (this.left <= 0 && 0 <= this.right) {
             svg.append(element("line", { class: "axis", x1: this.x(0), y1: low, x2: this.x(0), y2: high }));
-            svg.append(element("text", { class: "axis-name", x: this.x(0) - 6, y: low + 12, "text-anchor": "end" },
+            svg.append(element("text", { class: "axis-name", x: this.x(0), y: low - 6, "text-anchor": "middle" },
                                names[1]));
         }
         const tick = { class: "scale" };
