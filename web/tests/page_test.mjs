@@ -11,7 +11,7 @@
 // exit status; the picture's labelled points must sit where the printed
 // numbers put them, under one scale with the y axis up, or, after an
 // error, there must be no picture; nothing may overflow the page, and the
-// page must log no error.  Saves a screenshot of the pane in
+// page must log no error nor ask another host for anything.  Saves a screenshot of the pane in
 // WEB_SCREENSHOTS.
 import { spawn, spawnSync } from "node:child_process";
 import { mkdirSync, existsSync } from "node:fs";
@@ -217,8 +217,15 @@ async function checkCase(page, url, program, tool, native, testCase, width, scre
     const errors = [];
     page.removeAllListeners("console");
     page.removeAllListeners("pageerror");
+    page.removeAllListeners("request");
     page.on("console", (message) => message.type() === "error" && errors.push(message.text()));
     page.on("pageerror", (error) => errors.push(error.message));
+    // Nothing comes from another host: the site is all there is.
+    page.on("request", (request) => {
+        if (!request.url().startsWith(url) && !request.url().startsWith("data:")) {
+            errors.push(`a request to another host: ${request.url()}`);
+        }
+    });
     await page.setViewportSize({ width, height: 900 });
     await page.goto(url);
     const pane = page.locator(`section[data-program="${program}"]`);
