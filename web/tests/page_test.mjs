@@ -215,6 +215,7 @@ const overlap = (a, b) => a.left < b.right && b.left < a.right && a.top < b.bott
 async function checkCase(page, url, program, tool, native, testCase, width, screenshots) {
     const problems = [];
     const errors = [];
+    const foreign = [];
     page.removeAllListeners("console");
     page.removeAllListeners("pageerror");
     page.removeAllListeners("request");
@@ -223,7 +224,7 @@ async function checkCase(page, url, program, tool, native, testCase, width, scre
     // Nothing comes from another host: the site is all there is.
     page.on("request", (request) => {
         if (!request.url().startsWith(url) && !request.url().startsWith("data:")) {
-            errors.push(`a request to another host: ${request.url()}`);
+            foreign.push(request.url());
         }
     });
     await page.setViewportSize({ width, height: 900 });
@@ -288,6 +289,7 @@ async function checkCase(page, url, program, tool, native, testCase, width, scre
         await pane.screenshot({ path: join(screenshots, `${program}.png`) });
     }
     problems.push(...errors.map((error) => `console error: ${error}`));
+    problems.push(...foreign.map((address) => `a request to another host: ${address}`));
     return problems;
 }
 
