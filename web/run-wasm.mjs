@@ -19,8 +19,7 @@ const errnos = { EAGAIN: wasi.ERRNO_AGAIN, EBADF: wasi.ERRNO_BADF, EPIPE: wasi.E
                  ENOSPC: wasi.ERRNO_NOSPC, EFBIG: wasi.ERRNO_FBIG };
 const errno = (error) => errnos[error.code] ?? wasi.ERRNO_IO;
 
-// WASI's rights: fd_read is 1 << 1 and fd_write 1 << 6.
-const read_and_write = (1n << 1n) | (1n << 6n);
+const read_and_write = BigInt(wasi.RIGHTS_FD_READ | wasi.RIGHTS_FD_WRITE);
 const every_right = (1n << 30n) - 1n;
 
 // One of this process's file descriptors, as the program's.

@@ -61,7 +61,6 @@ class Pane {
             this.terminal.resize(size.cols, this.terminal.rows);
         }
         this.host.dataset.columns = String(this.terminal.cols);
-        this.host.dataset.rows = String(this.terminal.rows);
     }
 
     async load() {

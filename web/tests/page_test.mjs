@@ -239,17 +239,15 @@ async function checkCase(page, url, program, tool, native, testCase, width, scre
 
     const expected = nativeTranscript(tool, native, testCase.keys);
     let shown = await paneState(pane);
-    let rows = [];
+    // The rows that the terminal's window shows: the last ones.
+    const rows = renderRows(expected.shown, shown.columns).slice(-shown.rows.length);
+    const matches = () => JSON.stringify(trimRows(shown.rows)) === JSON.stringify(rows);
     // The terminal renders on the next animation frames.
-    for (let tries = 0; tries < 50; tries += 1) {
-        rows = renderRows(expected.shown, shown.columns).slice(-shown.rows.length);
-        if (JSON.stringify(trimRows(shown.rows)) === JSON.stringify(rows)) {
-            break;
-        }
+    for (let tries = 0; tries < 50 && !matches(); tries += 1) {
         await page.waitForTimeout(20);
         shown = await paneState(pane);
     }
-    if (JSON.stringify(trimRows(shown.rows)) !== JSON.stringify(rows)) {
+    if (!matches()) {
         problems.push(`the terminal shows\n${trimRows(shown.rows).join("\n")}\n  where the native program shows\n${rows.join("\n")}`);
     }
     if (shown.status !== String(expected.status)) {
