@@ -6,10 +6,14 @@
 #include <cstdlib>
 
 #ifndef _WIN32
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#endif
+#if !defined(_WIN32) && !defined(__wasi__)
+#include <termios.h>
 #endif
 
 namespace console {
@@ -67,7 +71,39 @@ long read_stdin([[maybe_unused]] unsigned char* buffer, [[maybe_unused]] std::si
 #endif
 }
 
+// How many bytes the terminal on stdin holds that no read has taken yet:
+// in canonical mode those of the complete lines (and of what Ctrl-D sent).
+// 0 where that cannot be told.
+std::size_t bytes_waiting()
+{
+#ifdef _WIN32
+    return 0;
+#else
+    int count = 0;
+    return ::ioctl(standard_input, FIONREAD, &count) == 0 && count > 0
+               ? static_cast<std::size_t>(count)
+               : 0;
+#endif
+}
+
 }  // namespace
+
+// Everything with ECHO, only the line ends with ECHONL alone in canonical
+// mode, else nothing.  WASI has no terminal settings; its terminals echo.
+StandardInput::Shown StandardInput::terminal_echo()
+{
+#if defined(_WIN32) || defined(__wasi__)
+    return Shown::everything;
+#else
+    termios settings{};
+    if (::tcgetattr(standard_input, &settings) != 0 || (settings.c_lflag & ECHO) != 0) {
+        return Shown::everything;
+    }
+    const tcflag_t echo_line_ends = ECHONL | ICANON;
+    return (settings.c_lflag & echo_line_ends) == echo_line_ends ? Shown::line_ends
+                                                                 : Shown::nothing;
+#endif
+}
 
 StandardInput::StandardInput() : file_{stdin}, from_terminal_{on_stdout_terminal(standard_input)} {}
 
@@ -93,8 +129,7 @@ int StandardInput::next()
         }
         size_ = static_cast<std::size_t>(got);
         pos_ = 0;
-        ++chunks_;
-        last_byte_ = static_cast<char>(buffer_[size_ - 1]);
+        note_echo();
     }
     return buffer_[pos_++];
 }
@@ -110,6 +145,30 @@ void StandardInput::put_back(int c)
     }
 }
 
+void StandardInput::prompt_written()
+{
+    if (from_terminal_) {
+        typed_ahead_ = bytes_waiting();
+        shown_ = terminal_echo();
+        echo_since_prompt_ = Echo::none;
+    }
+}
+
+// The chunk just read was echoed before the prompt when the terminal
+// already held it then; otherwise its echo, if any, now stands after the
+// prompt.
+void StandardInput::note_echo()
+{
+    if (typed_ahead_ > 0) {
+        typed_ahead_ -= size_ < typed_ahead_ ? size_ : typed_ahead_;
+        return;
+    }
+    const bool ends_line = buffer_[size_ - 1] == '\n';
+    if (shown_ == Shown::everything || (shown_ == Shown::line_ends && ends_line)) {
+        echo_since_prompt_ = ends_line ? Echo::ended_line : Echo::mid_line;
+    }
+}
+
 bool StandardInput::failed() const
 {
     return from_terminal_ ? failed_ : file_.failed();
@@ -118,18 +177,22 @@ bool StandardInput::failed() const
 IntPair Program::ask(std::string_view prompt)
 {
     std::fwrite(prompt.data(), 1, prompt.size(), stdout);
-    if (std::fflush(stdout) != 0) {
+    // Some C libraries (wasi-libc's) flush a line end inside fwrite, fail,
+    // and leave nothing for fflush to fail on; the error indicator stays.
+    if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
         fail(texts::write_failed);
     }
-    const unsigned long chunks_before = input_.chunks();
+    input_.prompt_written();
 
     const PairRead read = read_int_pair(input_);
     if (read.status != ReadStatus::ok) {
         // The cursor stands after whichever the terminal showed last: the
-        // echo of a chunk delivered since the prompt, or else the prompt.
+        // echo of input read since the prompt, or else the prompt.
         // Through a pipe or a file nothing is shown.
-        const bool after_text = input_.chunks() != chunks_before ? !input_.last_chunk_ended_line()
-                                                                 : !prompt.ends_with('\n');
+        using Echo = StandardInput::Echo;
+        const Echo echo = input_.echo_since_prompt();
+        const bool after_text =
+            echo == Echo::none ? !prompt.ends_with('\n') : echo == Echo::mid_line;
         fail(describe(read.status), after_text && on_stdout_terminal(standard_error));
     }
     return read.pair;

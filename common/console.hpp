@@ -13,8 +13,8 @@ namespace console {
 // Standard input as the dialogue reads it.  From the terminal that stdout
 // shows on it is read with read(2), one chunk as the terminal delivers it
 // (a line, or the text that Ctrl-D sent) at a time, so that the program
-// knows the last byte the terminal delivered, whose echo the cursor stands
-// after.  From anything else it is read through stdio.
+// knows what the terminal echoed after the latest prompt and where that
+// echo left the cursor.  From anything else it is read through stdio.
 class StandardInput {
 public:
     StandardInput();
@@ -24,13 +24,23 @@ public:
     void put_back(int c);
     [[nodiscard]] bool failed() const;
 
-    // How many chunks the terminal has delivered so far; always 0 when
-    // stdin is not that terminal.
-    [[nodiscard]] unsigned long chunks() const { return chunks_; }
-    // Whether the latest of them ended with a line end.
-    [[nodiscard]] bool last_chunk_ended_line() const { return last_byte_ == '\n'; }
+    // To be called once a prompt has been written.  Whatever the terminal
+    // already holds was typed ahead and echoed before the prompt, and a
+    // terminal whose echo is off shows none of it.
+    void prompt_written();
+
+    // What the terminal showed of the input read since the latest prompt,
+    // after that prompt: nothing, or an echo that ended a line or that
+    // left the cursor after text.
+    enum class Echo { none, ended_line, mid_line };
+    [[nodiscard]] Echo echo_since_prompt() const { return echo_since_prompt_; }
 
 private:
+    // Which of the input the terminal echoes.
+    enum class Shown { everything, line_ends, nothing };
+    static Shown terminal_echo();
+    void note_echo();
+
     FileInput file_;
     bool from_terminal_;
     bool ended_ = false;  // the terminal gave the end of the input, or an error
@@ -38,8 +48,9 @@ private:
     int put_back_ = EOF;  // none
     std::size_t size_ = 0;
     std::size_t pos_ = 0;
-    unsigned long chunks_ = 0;
-    char last_byte_ = '\n';
+    std::size_t typed_ahead_ = 0;  // bytes the terminal held at the prompt, not yet read
+    Shown shown_ = Shown::everything;
+    Echo echo_since_prompt_ = Echo::none;
     std::array<unsigned char, 4096> buffer_{};  // a terminal line is at most 4096 bytes
 };
 

@@ -1,8 +1,22 @@
 // Double-double arithmetic: a number held as the unevaluated sum hi + lo of
 // two doubles, about 106 bits.  Everything is built from IEEE 754 double's
 // correctly rounded +, -, * and /: the exact products come from Veltkamp's
-// splitting and Dekker's product, never from a fused multiply-add, so every
-// target computes the same bits.
+// splitting and Dekker's product.  A fused multiply-add would give them in
+// one step, but fma() is a library call where the target has no such
+// instruction (32-bit x86, 32-bit ARM, WebAssembly), and Dekker's product
+// is exact on every target.
+//
+// The error-free transformations (two_sum, fast_two_sum, split and
+// two_product) are exact only when each product and sum in them is
+// rounded to double as written.  A compiler that contracts a product and a
+// later addition into a fused multiply-add (GCC's default for C++, on any
+// target that has the instruction; clang with -ffp-contract=fast) would
+// use the unrounded product there, and the transformations would lose
+// their low parts.  So every value whose rounding they rely on passes
+// through rounded(), which no compiler can see through, and they are exact
+// whatever the flags.  Elsewhere a contraction only replaces two roundings
+// with one, whose error is no larger than the sum of the two that the
+// bounds below count.
 //
 // The algorithms and their bounds are those of Joldes, Muller and Popescu,
 // "Tight and rigorous error bounds for basic building blocks of double-word
@@ -14,16 +28,34 @@
 
 #include "exact_float.hpp"
 
+#include <type_traits>
+
 namespace double_double {
+
+// x as the double it was rounded to.  It passes through a volatile object,
+// whose value the compiler must take as it finds it, so no multiplication
+// that produced x can be fused into an addition that uses x.  A constant
+// expression is evaluated without contraction and needs no such guard.
+constexpr double rounded(double x)
+{
+    if (std::is_constant_evaluated()) {
+        return x;
+    }
+    const volatile double held = x;
+    return held;
+}
 
 struct DoubleDouble {
     double hi;
     double lo;
 };
 
-// s + e = a + b exactly (Knuth's TwoSum).
-constexpr DoubleDouble two_sum(double a, double b)
+// s + e = a + b exactly (Knuth's TwoSum).  Each operand is used twice and
+// must be the same double both times.
+constexpr DoubleDouble two_sum(double a_in, double b_in)
 {
+    const double a = rounded(a_in);
+    const double b = rounded(b_in);
     const double s = a + b;
     const double b_part = s - a;
     const double a_part = s - b_part;
@@ -31,8 +63,10 @@ constexpr DoubleDouble two_sum(double a, double b)
 }
 
 // s + e = a + b exactly, when |a| >= |b| or a is 0 (Dekker's FastTwoSum).
-constexpr DoubleDouble fast_two_sum(double a, double b)
+constexpr DoubleDouble fast_two_sum(double a_in, double b_in)
 {
+    const double a = rounded(a_in);
+    const double b = rounded(b_in);
     const double s = a + b;
     return {s, b - (s - a)};
 }
@@ -41,16 +75,17 @@ constexpr DoubleDouble fast_two_sum(double a, double b)
 constexpr DoubleDouble split(double a)
 {
     constexpr double factor = 0x1p27 + 1;
-    const double scaled = factor * a;
+    const double scaled = rounded(factor * a);
     const double hi = scaled - (scaled - a);
     return {hi, a - hi};
 }
 
 // p + e = a * b exactly (Dekker's TwoProduct): the four partial products of
-// the split halves are exact.
+// the split halves are exact, fused or not, and e is their sum less the
+// rounded product p.
 constexpr DoubleDouble two_product(double a, double b)
 {
-    const double p = a * b;
+    const double p = rounded(a * b);
     const auto [a_hi, a_lo] = split(a);
     const auto [b_hi, b_lo] = split(b);
     return {p, ((a_hi * b_hi - p) + a_hi * b_lo + a_lo * b_hi) + a_lo * b_lo};

@@ -65,6 +65,12 @@ const TerminalCase terminal_cases[] = {
      {{shown_prompt, ctrl_d}},
      shown_prompt + said_at_terminal(input_ended)},
     number_sent_with_ctrl_d(shown_prompt),
+    // Typed before the program started: "5" is echoed before the prompt,
+    // and the Ctrl-D typed after it finds the cursor at the start of a line.
+    {"NumberSentWithCtrlDBeforeStart",
+     {{shown_prompt, ctrl_d}},
+     "5" + shown_prompt + said_at_terminal(input_ended),
+     {.typed_ahead = "5" + ctrl_d}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, PROGRAM_AT_TERMINAL, ::testing::ValuesIn(terminal_cases),

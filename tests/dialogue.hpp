@@ -33,11 +33,13 @@ inline const std::string ctrl_d = "\x04";
 
 // A dialogue at a terminal: what is typed, each input after the text it
 // waits for, and all that the terminal then shows, the echo of the input
-// and any message included, with each line end as "\r\n".
+// and any message included, with each line end as "\r\n"; and how the
+// terminal stands when the program starts (typed-ahead keys, echo).
 struct TerminalCase {
     std::string name;
     std::vector<Step> typed;
     std::string shown;
+    TerminalSetup setup = {};
 };
 
 inline void PrintTo(const TerminalCase& c, std::ostream* os)
@@ -50,7 +52,11 @@ inline void expect_at_terminal(const Executable& program, const TerminalCase& c,
     if (program.platform == Platform::windows) {
         GTEST_SKIP() << "a Windows console ends its input with Ctrl-Z and Enter";
     }
-    const Outcome got = run_stepwise(program, c.typed, Stdout::terminal);
+    if (program.platform == Platform::webassembly && (!c.setup.typed_ahead.empty() || !c.setup.echo)) {
+        GTEST_SKIP() << "under Node.js a WASI program can tell neither what the terminal holds "
+                        "nor whether it echoes";
+    }
+    const Outcome got = run_stepwise(program, c.typed, Stdout::terminal, c.setup);
     EXPECT_EQ(got.stalled_at, "");
     EXPECT_EQ(got.out, c.shown);
     EXPECT_EQ(got.status, status);

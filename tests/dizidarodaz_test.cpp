@@ -204,6 +204,20 @@ const TerminalCase terminal_cases[] = {
     {"CtrlDAtStartOfLineInVertex",
      {{centre_prompt, "0 0\n"}, {vertex_prompt, "3\n"}, {"3\r\n", ctrl_d}},
      centre_prompt + "0 0\r\n" + vertex_prompt + "3\r\n" + said_at_terminal(input_ended)},
+    // Typed before the program started: the echo comes before the prompts.
+    {"BothPairsTypedBeforeStart",
+     {{vertex_prompt, ""}},
+     "0 0\r\n1 x\r\n" + centre_prompt + vertex_prompt + "\r\n" + said_at_terminal(no_number),
+     {.typed_ahead = "0 0\n1 x\n"}},
+    {"LetterTypedBeforeStart",
+     {{centre_prompt, ""}},
+     "x\r\n" + centre_prompt + "\r\n" + said_at_terminal(no_number),
+     {.typed_ahead = "x\n"}},
+    // No echo: the cursor stays after the prompt.
+    {"LetterEnteredWithEchoOff",
+     {{centre_prompt, "x\n"}},
+     centre_prompt + "\r\n" + said_at_terminal(no_number),
+     {.echo = false}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, PROGRAM_AT_TERMINAL, ::testing::ValuesIn(terminal_cases),

@@ -90,6 +90,14 @@ TEST(PROGRAM_SUITE, PrintsTheDigitsOfTheBuildHere)
         suite::program, testing_support::built_here(PROGRAM_PATH), suite::any_input, 100);
 }
 
+// A prompt that cannot be written ends the program before it reads: the
+// bad input after it is never looked at.
+TEST(PROGRAM_SUITE, UnwrittenPromptIsAnErrorBeforeAnyRead)
+{
+    testing_support::expect_write_failure(suite::program, PROGRAM_NAME, "x\n",
+                                          testing_support::Stdout::dev_full);
+}
+
 TEST(PROGRAM_SUITE, FullDiskIsAnError)
 {
     std::mt19937 random{testing_support::seed};

@@ -4,8 +4,11 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <chrono>
@@ -122,7 +125,7 @@ struct Exec {
 
 class Session {
 public:
-    Session(const Executable& program, Stdout mode)
+    Session(const Executable& program, Stdout mode, const TerminalSetup& terminal = {})
     {
         const Exec exec{program};
 
@@ -131,7 +134,7 @@ public:
         std::signal(SIGPIPE, SIG_IGN);
 
         if (mode == Stdout::terminal) {
-            start_at_terminal(exec);
+            start_at_terminal(exec, terminal);
         } else {
             start_with_pipes(exec, mode);
         }
@@ -221,10 +224,12 @@ private:
     }
 
     // One pseudo-terminal in its default settings (canonical input with echo,
-    // Ctrl-D for end of input, "\n" shown as "\r\n"): the program's three
-    // streams are its slave side, and the master side is both what the test
-    // types (in_) and what the terminal shows (out_).
-    void start_at_terminal(const Exec& exec)
+    // Ctrl-D for end of input, "\n" shown as "\r\n"), but for the echo that
+    // `terminal` may turn off: the program's three streams are its slave
+    // side, and the master side is both what the test types (in_) and what
+    // the terminal shows (out_).  What `terminal` types ahead is waiting on
+    // the slave side before the program starts.
+    void start_at_terminal(const Exec& exec, const TerminalSetup& terminal)
     {
         out_ = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
         if (!out_.open() || ::grantpt(out_.get()) != 0 || ::unlockpt(out_.get()) != 0) {
@@ -234,15 +239,54 @@ private:
         if (name == nullptr) {
             system_error("ptsname");
         }
-        const std::string slave = name;
+        const std::string slave_name = name;
         in_ = ::fcntl(out_.get(), F_DUPFD_CLOEXEC, 0);
+
+        Fd slave{::open(slave_name.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC)};
+        if (!slave.open()) {
+            system_error("open the pseudo-terminal");
+        }
+        if (!terminal.echo) {
+            termios settings{};
+            if (::tcgetattr(slave.get(), &settings) != 0) {
+                system_error("tcgetattr");
+            }
+            settings.c_lflag &= ~tcflag_t{ECHO};
+            if (::tcsetattr(slave.get(), TCSANOW, &settings) != 0) {
+                system_error("tcsetattr");
+            }
+        }
+        type_ahead(slave, terminal.typed_ahead);
 
         pid_ = ::fork();
         if (pid_ < 0) {
             system_error("fork");
         }
         if (pid_ == 0) {
-            exec_at_terminal(exec, slave.c_str());
+            exec_at_terminal(exec, slave_name.c_str());
+        }
+    }
+
+    // Types `keys` and waits until the slave side holds them, each chunk
+    // ended by Enter or Ctrl-D, so that their echo comes before anything
+    // the program writes.
+    void type_ahead(const Fd& slave, const std::string& keys)
+    {
+        if (keys.empty()) {
+            return;
+        }
+        if (::write(in_.get(), keys.data(), keys.size()) != static_cast<ssize_t>(keys.size())) {
+            system_error("write the typed-ahead keys");
+        }
+        // Ctrl-D ends a chunk and is not held itself.
+        const auto held = static_cast<int>(keys.size()) -
+                          static_cast<int>(std::count(keys.begin(), keys.end(), '\x04'));
+        int waiting = 0;
+        while (::ioctl(slave.get(), FIONREAD, &waiting) == 0 && waiting < held) {
+            if (Clock::now() > deadline_) {
+                throw std::runtime_error("the typed-ahead keys never reached the terminal");
+            }
+            ::usleep(1000);
         }
     }
 
@@ -298,9 +342,10 @@ Outcome run(const Executable& program, const std::string& input, Stdout out)
     return session.finish();
 }
 
-Outcome run_stepwise(const Executable& program, const std::vector<Step>& steps, Stdout out)
+Outcome run_stepwise(const Executable& program, const std::vector<Step>& steps, Stdout out,
+                     const TerminalSetup& terminal)
 {
-    Session session{program, out};
+    Session session{program, out, terminal};
     std::size_t seen = 0;
     for (const Step& step : steps) {
         const bool arrived = session.pump(

@@ -40,10 +40,18 @@ struct Step {
     std::string input;
 };
 
+// How the pseudo-terminal of a Stdout::terminal run stands when the
+// program starts: what was typed before (echoed at once, and waiting to be
+// read), and whether the terminal echoes.
+struct TerminalSetup {
+    std::string typed_ahead{};
+    bool echo = true;
+};
+
 // Sends each step's input only after its prompt has come through the pipe,
 // so a prompt left in the program's buffer stalls the run instead of passing
 // by luck.  After the last step stdin is closed.
 Outcome run_stepwise(const Executable& program, const std::vector<Step>& steps,
-                     Stdout out = Stdout::pipe);
+                     Stdout out = Stdout::pipe, const TerminalSetup& terminal = {});
 
 }  // namespace testing_support
