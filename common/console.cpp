@@ -73,10 +73,11 @@ long read_stdin([[maybe_unused]] unsigned char* buffer, [[maybe_unused]] std::si
 
 // How many bytes the terminal on stdin holds that no read has taken yet:
 // in canonical mode those of the complete lines (and of what Ctrl-D sent).
-// 0 where that cannot be told.
+// 0 where that cannot be told, as under WASI, whose FIONREAD asks the host
+// to poll, and the hosts here poll only a clock.
 std::size_t bytes_waiting()
 {
-#ifdef _WIN32
+#if defined(_WIN32) || defined(__wasi__)
     return 0;
 #else
     int count = 0;

@@ -1,8 +1,8 @@
 # WebAssembly for WASI (wasm32-wasi), with Debian's clang, lld, wasi-libc,
 # libc++-dev-wasm32 and libclang-rt-dev-wasm32, whose sysroot is /usr.
-# The programs are NAME.wasm (Platform/WASI.cmake); they run here under Node.js, through the
-# project's own WASI launcher (web/run-wasm.mjs), whose reads block as a
-# console program's do.
+# The programs are NAME.wasm (Platform/WASI.cmake); they run here under
+# Node.js, through the project's own WASI launcher (web/run-wasm.mjs),
+# whose reads block as a console program's do.
 set(CMAKE_SYSTEM_NAME WASI)
 list(APPEND CMAKE_MODULE_PATH ${CMAKE_CURRENT_LIST_DIR}/..)  # Platform/WASI.cmake
 set(CMAKE_SYSTEM_PROCESSOR wasm32)
@@ -19,5 +19,6 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-get_filename_component(launcher ${CMAKE_CURRENT_LIST_DIR}/../../web/run-wasm.mjs ABSOLUTE)
-set(CMAKE_CROSSCOMPILING_EMULATOR node ${launcher})
+# The launcher runs from the build's web folder, beside the npm packages
+# that it imports (web/CMakeLists.txt).
+set(CMAKE_CROSSCOMPILING_EMULATOR node ${CMAKE_BINARY_DIR}/web/run-wasm.mjs)
