@@ -2,10 +2,13 @@
 # Start-up cost: the instructions each program executes for one ordinary
 # run, counted by callgrind, against those of an empty C program linked
 # dynamically by the system compiler.  Instruction counts repeat from run to
-# run on a busy machine, unlike seconds.  The goals: at most 1.35 for the
-# dynamically linked release build (1.20 for trigform, which needs no
-# libm), at most 0.55 for the statically linked portable one, which skips
-# the dynamic loader.  This script reports and asserts nothing.
+# run on a busy machine, unlike seconds, but move with the environment (its
+# size, and the length of the program's path, which start-up reads): only
+# ratios measured in one run compare.  The goals, which the last column
+# shows: at most 1.35 for the dynamically linked release build (1.20 for
+# trigform, which needs no libm), at most 0.55 for the statically linked
+# portable one, which skips the dynamic loader.  This script reports and
+# asserts nothing.
 #
 # usage: bench/startup.sh [BINDIR...]
 #        (default: build/release/bin build/portable/bin)
@@ -53,16 +56,24 @@ peak_kib() {
 
 baseline=$(instructions "$work/empty" "")
 
-printf '| %-13s | %-10s | %-10s | %12s | %5s | %9s |\n' \
-    program build input instructions ratio "peak KiB"
-printf '|%s|%s|%s|%s|%s|%s|\n' \
-    --------------- ------------ ------------ -------------- ------- -----------
+# goal PROGRAM BUILD: the ratio that the program should stay within
+goal() {
+    case $2 in
+        release) if [[ $1 == trigform ]]; then echo 1.20; else echo 1.35; fi ;;
+        portable) echo 0.55 ;;
+    esac
+}
+
+printf '| %-13s | %-10s | %-10s | %12s | %5s | %9s | %5s |\n' \
+    program build input instructions ratio "peak KiB" goal
+printf '|%s|%s|%s|%s|%s|%s|%s|\n' \
+    --------------- ------------ ------------ -------------- ------- ----------- -------
 row() {
     local name=$1 build=$2 path=$3 input=$4 count
     count=$(instructions "$path" "$input")
-    printf '| %-13s | %-10s | %-10s | %12s | %5s | %9s |\n' "$name" "$build" "\"$input\"" \
+    printf '| %-13s | %-10s | %-10s | %12s | %5s | %9s | %5s |\n' "$name" "$build" "\"$input\"" \
         "$count" "$(awk -v n="$count" -v d="$baseline" 'BEGIN { printf "%.3f", n / d }')" \
-        "$(peak_kib "$path" "$input")"
+        "$(peak_kib "$path" "$input")" "$(goal "$name" "$build")"
 }
 row "empty C" "" "$work/empty" ""
 # One input for all: each program reads the pairs it asks for (cmodulus and

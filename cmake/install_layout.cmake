@@ -30,6 +30,9 @@ else()
     set(PACKAGE_KIND deb)
 endif()
 
+# The licence goes to the package's top in a zip or a tarball; a .deb
+# carries it in the copyright file, beside the changelog in its doc
+# directory.  INSTALL_DESTINATIONS: every destination, the top included.
 if(PACKAGE_KIND STREQUAL "zip")
     set(PROGRAM_DESTINATION .)
     set(MANUAL_DESTINATION .)
@@ -39,3 +42,13 @@ else()
     set(MANUAL_DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
     set(MANUAL_FORMAT gzip)
 endif()
+set(DOC_DESTINATION ${CMAKE_INSTALL_DOCDIR})
+if(PACKAGE_KIND STREQUAL "rpm")
+    set(LICENCE_DESTINATION ${CMAKE_INSTALL_DATADIR}/licenses/${CMAKE_PROJECT_NAME})
+elseif(PACKAGE_KIND STREQUAL "deb")
+    set(LICENCE_DESTINATION ${DOC_DESTINATION})
+else()
+    set(LICENCE_DESTINATION .)
+endif()
+set(INSTALL_DESTINATIONS
+    . ${PROGRAM_DESTINATION} ${MANUAL_DESTINATION} ${LICENCE_DESTINATION} ${DOC_DESTINATION})
