@@ -146,7 +146,7 @@ void StandardInput::put_back(int c)
     }
 }
 
-void StandardInput::prompt_written()
+void StandardInput::before_prompt()
 {
     if (from_terminal_) {
         typed_ahead_ = bytes_waiting();
@@ -155,9 +155,8 @@ void StandardInput::prompt_written()
     }
 }
 
-// The chunk just read was echoed before the prompt when the terminal
-// already held it then; otherwise its echo, if any, now stands after the
-// prompt.
+// The chunk just read was echoed before the prompt when the terminal held
+// it then; otherwise its echo, if any, now stands after the prompt.
 void StandardInput::note_echo()
 {
     if (typed_ahead_ > 0) {
@@ -177,13 +176,13 @@ bool StandardInput::failed() const
 
 IntPair Program::ask(std::string_view prompt)
 {
+    input_.before_prompt();
     std::fwrite(prompt.data(), 1, prompt.size(), stdout);
     // Some C libraries (wasi-libc's) flush a line end inside fwrite, fail,
     // and leave nothing for fflush to fail on; the error indicator stays.
     if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
         fail(texts::write_failed);
     }
-    input_.prompt_written();
 
     const PairRead read = read_int_pair(input_);
     if (read.status != ReadStatus::ok) {

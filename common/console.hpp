@@ -24,14 +24,16 @@ public:
     void put_back(int c);
     [[nodiscard]] bool failed() const;
 
-    // To be called once a prompt has been written.  Whatever the terminal
-    // already holds was typed ahead and echoed before the prompt, and a
-    // terminal whose echo is off shows none of it.
-    void prompt_written();
+    // To be called just before a prompt is written.  Whatever the terminal
+    // holds then was typed ahead and echoed before the prompt, and a
+    // terminal whose echo is off shows none of it.  (Asked after the
+    // prompt, the terminal would count input typed after the prompt
+    // appeared, had the program been slow to ask.)
+    void before_prompt();
 
-    // What the terminal showed of the input read since the latest prompt,
-    // after that prompt: nothing, or an echo that ended a line or that
-    // left the cursor after text.
+    // What the terminal showed of the input read since then, after the
+    // prompt: nothing, or an echo that ended a line or that left the
+    // cursor after text.
     enum class Echo { none, ended_line, mid_line };
     [[nodiscard]] Echo echo_since_prompt() const { return echo_since_prompt_; }
 
@@ -48,7 +50,7 @@ private:
     int put_back_ = EOF;  // none
     std::size_t size_ = 0;
     std::size_t pos_ = 0;
-    std::size_t typed_ahead_ = 0;  // bytes the terminal held at the prompt, not yet read
+    std::size_t typed_ahead_ = 0;  // bytes the terminal held before the prompt, not yet read
     Shown shown_ = Shown::everything;
     Echo echo_since_prompt_ = Echo::none;
     std::array<unsigned char, 4096> buffer_{};  // a terminal line is at most 4096 bytes
