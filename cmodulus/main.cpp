@@ -10,7 +10,7 @@ int main()
 {
     console::Program program{"cmodulus"};
 
-    const auto [a, b] = program.ask(texts::cmodulus_prompt);
+    const auto [a, b] = program.ask(console::texts::cmodulus_prompt);
 
     const float abs = complex_math::modulus(a, b);
     std::printf("|%d + %di| = %f.", a, b, static_cast<double>(abs));

@@ -3,7 +3,7 @@
 // degrees counter-clockwise.
 
 #include "console.hpp"
-#include "exact_float.hpp"
+#include "float_evaluation.hpp"
 #include "texts.hpp"
 
 #include <cstdint>
@@ -17,8 +17,8 @@ int main()
     constexpr double cos45 = 0.7071067811865476;
     constexpr double sin45 = 0.7071067811865475;
 
-    const auto [sx, sy] = program.ask(texts::centre_prompt);
-    const auto [ax, ay] = program.ask(texts::vertex_prompt);
+    const auto [sx, sy] = program.ask(console::texts::centre_prompt);
+    const auto [ax, ay] = program.ask(console::texts::vertex_prompt);
 
     std::printf("A [%d, %d]\n", ax, ay);
 

@@ -3,6 +3,7 @@
 // through a wrong rounding test would be far too rare for random inputs to
 // show, and the accurate path is tried on its own.
 
+#include "argument.hpp"
 #include "atan.hpp"
 #include "mpfr_number.hpp"
 #include "random_inputs.hpp"
@@ -18,7 +19,7 @@
 
 namespace {
 
-using correctly_rounded::atan_paths::fast_error_bound;
+using complex_math::atan_paths::fast_error_bound;
 
 using testing_support::seed;
 
@@ -54,7 +55,7 @@ void expect_correctly_rounded(double x, double got)
 
 void expect_atan(double x)
 {
-    expect_correctly_rounded(x, correctly_rounded::atan(x));
+    expect_correctly_rounded(x, complex_math::atan(x));
 }
 
 // A double with any bits at all: every sign, exponent and significand,
@@ -73,7 +74,7 @@ double in_paths_domain(std::mt19937_64& random)
     return std::bit_cast<double>(biased_exponent << 52 | (random() >> 12));
 }
 
-// float(b) / float(a), as trigform forms its quotient.
+// A quotient as trigform takes the arctangent of.
 double quotient(std::mt19937& random)
 {
     std::int32_t a = 0;
@@ -81,7 +82,7 @@ double quotient(std::mt19937& random)
         a = testing_support::any_int32(random);
     }
     const std::int32_t b = testing_support::any_int32(random);
-    return static_cast<double>(static_cast<float>(b)) / static_cast<double>(static_cast<float>(a));
+    return complex_math::argument_quotient(a, b);
 }
 
 struct Special {
@@ -134,10 +135,10 @@ INSTANTIATE_TEST_SUITE_P(Values, AtanSpecialTest, ::testing::ValuesIn(specials),
 
 TEST(Atan, KeepsTheSignOfZeroAndGivesPiOverTwoAtInfinity)
 {
-    EXPECT_TRUE(std::signbit(correctly_rounded::atan(-0.0)));
-    EXPECT_FALSE(std::signbit(correctly_rounded::atan(0.0)));
-    EXPECT_EQ(correctly_rounded::atan(infinity), 0x1.921fb54442d18p+0);
-    EXPECT_EQ(correctly_rounded::atan(-infinity), -0x1.921fb54442d18p+0);
+    EXPECT_TRUE(std::signbit(complex_math::atan(-0.0)));
+    EXPECT_FALSE(std::signbit(complex_math::atan(0.0)));
+    EXPECT_EQ(complex_math::atan(infinity), 0x1.921fb54442d18p+0);
+    EXPECT_EQ(complex_math::atan(-infinity), -0x1.921fb54442d18p+0);
 }
 
 TEST(Atan, RandomDoublesAreCorrectlyRounded)
@@ -205,7 +206,7 @@ TEST_P(AtanHardCaseTest, IsCorrectlyRoundedOnBothSides)
     const double x = GetParam();
     expect_atan(x);
     expect_atan(-x);
-    expect_correctly_rounded(x, correctly_rounded::atan_paths::accurate(x));
+    expect_correctly_rounded(x, complex_math::atan_paths::accurate(x));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, AtanHardCaseTest, ::testing::ValuesIn(hard_cases),
@@ -215,7 +216,7 @@ INSTANTIATE_TEST_SUITE_P(Table, AtanHardCaseTest, ::testing::ValuesIn(hard_cases
 // MPFR arithmetic.
 double fast_path_error(double x)
 {
-    const double_double::DoubleDouble r = correctly_rounded::atan_paths::fast(x);
+    const complex_math::double_double::DoubleDouble r = complex_math::atan_paths::fast(x);
     Mpfr exact{200};
     Mpfr got{200};
     mpfr_set_d(exact.get(), x, MPFR_RNDN);
@@ -252,10 +253,10 @@ TEST(AtanAccuratePath, IsCorrectlyRoundedOnRandomArguments)
     std::mt19937 parts{seed};
     for (int i = 0; i < 3'000; ++i) {
         const double x = in_paths_domain(random);
-        expect_correctly_rounded(x, correctly_rounded::atan_paths::accurate(x));
+        expect_correctly_rounded(x, complex_math::atan_paths::accurate(x));
         const double q = std::fabs(quotient(parts));
         if (q >= 0x1p-27 && q <= 0x1p53) {
-            expect_correctly_rounded(q, correctly_rounded::atan_paths::accurate(q));
+            expect_correctly_rounded(q, complex_math::atan_paths::accurate(q));
         }
     }
 }

@@ -4,7 +4,7 @@
 
 namespace suite {
 
-const std::string prompt = texts::cmodulus_prompt;
+const std::string prompt = console::texts::cmodulus_prompt;
 const testing_support::Rows rows{PROGRAM_NAME, prompt};
 
 const InputDrawer any_input = testing_support::any_pair;

@@ -67,7 +67,7 @@ inline void expect_write_failure(const Executable& program, const std::string& n
                                  const std::string& input, Stdout where)
 {
     const Outcome got = run(program, input, where);
-    EXPECT_EQ(got.err, program.written(name + ": " + texts::write_failed + "\n"));
+    EXPECT_EQ(got.err, program.written(name + ": " + console::texts::write_failed + "\n"));
     EXPECT_EQ(got.status, 1);
 }
 

@@ -10,8 +10,8 @@
 
 namespace suite {
 
-const std::string centre_prompt = texts::centre_prompt;
-const std::string vertex_prompt = texts::vertex_prompt;
+const std::string centre_prompt = console::texts::centre_prompt;
+const std::string vertex_prompt = console::texts::vertex_prompt;
 const std::string prompts = centre_prompt + vertex_prompt;
 const testing_support::Rows rows{PROGRAM_NAME, prompts};
 

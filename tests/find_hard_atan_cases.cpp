@@ -12,6 +12,7 @@
 //
 // usage: find_hard_atan_cases > rows   (needs MPFR; takes about a second)
 
+#include "argument.hpp"
 #include "mpfr_number.hpp"
 #include "random_inputs.hpp"
 
@@ -145,9 +146,9 @@ int main()
     closest_random(
         found,
         [&] {
-            const double a = static_cast<float>(part(random));
-            const double b = static_cast<float>(part(random));
-            return std::fabs(b / a);
+            const std::int32_t a = part(random);
+            const std::int32_t b = part(random);
+            return std::fabs(complex_math::argument_quotient(a, b));
         },
         100000, 6);
 

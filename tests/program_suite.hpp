@@ -31,9 +31,9 @@ namespace suite {
 using testing_support::Case;
 using testing_support::ctrl_d;
 using testing_support::TerminalCase;
-using texts::input_ended;
-using texts::no_number;
-using texts::out_of_range;
+using console::texts::input_ended;
+using console::texts::no_number;
+using console::texts::out_of_range;
 
 // The program under test: the build here, or the one that the environment
 // names (executable.hpp).

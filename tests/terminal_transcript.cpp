@@ -23,9 +23,9 @@ using testing_support::with_crlf;
 
 // Each program's prompts in the order that it writes them.
 const std::map<std::string, std::vector<std::string>, std::less<>> prompts = {
-    {"dizidarodaz", {texts::centre_prompt, texts::vertex_prompt}},
-    {"cmodulus", {texts::cmodulus_prompt}},
-    {"trigform", {texts::trigform_prompt}},
+    {"dizidarodaz", {console::texts::centre_prompt, console::texts::vertex_prompt}},
+    {"cmodulus", {console::texts::cmodulus_prompt}},
+    {"trigform", {console::texts::trigform_prompt}},
 };
 
 }  // namespace

@@ -11,7 +11,7 @@
 
 namespace suite {
 
-const std::string prompt = texts::trigform_prompt;
+const std::string prompt = console::texts::trigform_prompt;
 const testing_support::Rows rows{PROGRAM_NAME, prompt};
 
 const InputDrawer any_input = testing_support::any_pair;

@@ -5,7 +5,7 @@
 
 #include "double_double.hpp"
 
-namespace correctly_rounded {
+namespace complex_math {
 
 // atan(x) rounded to the nearest double (ties never occur), in radians, for
 // every double x: -0 gives -0, a subnormal x gives x, +-infinity gives the
@@ -28,4 +28,4 @@ inline constexpr double fast_error_bound = 0x1p-97;
 [[nodiscard]] double accurate(double x);
 
 }  // namespace atan_paths
-}  // namespace correctly_rounded
+}  // namespace complex_math

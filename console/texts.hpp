@@ -2,7 +2,7 @@
 // follow "name: " on standard error.  The tests take them from here.
 #pragma once
 
-namespace texts {
+namespace console::texts {
 
 // The prompts, each written before the read it asks for.
 inline constexpr const char* centre_prompt = "Zadejte souradnice stredu dizidarodaza (x y):";
@@ -17,4 +17,4 @@ inline constexpr const char* out_of_range = "cislo je mimo rozsah od -2147483648
 inline constexpr const char* read_failed = "chyba pri cteni vstupu";
 inline constexpr const char* write_failed = "nelze zapsat na standardni vystup";
 
-}  // namespace texts
+}  // namespace console::texts

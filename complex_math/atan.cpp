@@ -45,12 +45,12 @@
 #include "atan.hpp"
 
 #include "double_double.hpp"
-#include "exact_float.hpp"
+#include "float_evaluation.hpp"
 #include "fixed_point.hpp"
 
 #include <array>
 
-namespace correctly_rounded {
+namespace complex_math {
 namespace {
 
 using double_double::add;
@@ -250,4 +250,4 @@ double atan(double x)
     return x < 0 ? -result : result;
 }
 
-}  // namespace correctly_rounded
+}  // namespace complex_math

@@ -1,6 +1,6 @@
 #include "modulus.hpp"
 
-#include "exact_float.hpp"
+#include "float_evaluation.hpp"
 
 #include <cmath>
 

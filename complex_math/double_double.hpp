@@ -26,11 +26,11 @@
 // operands falls below 2^-969 (where Dekker's error term would underflow).
 #pragma once
 
-#include "exact_float.hpp"
+#include "float_evaluation.hpp"
 
 #include <type_traits>
 
-namespace double_double {
+namespace complex_math::double_double {
 
 // x as the double it was rounded to.  It passes through a volatile object,
 // whose value the compiler must take as it finds it, so no multiplication
@@ -145,4 +145,4 @@ constexpr DoubleDouble reciprocal(double n)
     return {hi, ((1 - product.hi) - product.lo) / n};
 }
 
-}  // namespace double_double
+}  // namespace complex_math::double_double

@@ -10,7 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace fixed_point {
+namespace complex_math::fixed_point {
 
 // An unsigned integer of `Limbs` 32-bit limbs, least significant first.
 template <std::size_t Limbs>
@@ -239,4 +239,4 @@ constexpr Fixed square_root(const Fixed& a)
     return n;
 }
 
-}  // namespace fixed_point
+}  // namespace complex_math::fixed_point
