@@ -7,7 +7,12 @@ namespace suite {
 const std::string prompt = console::texts::cmodulus_prompt;
 const testing_support::Rows rows{PROGRAM_NAME, prompt};
 
-const InputDrawer any_input = testing_support::any_pair;
+std::string any_input(std::mt19937& random)
+{
+    return testing_support::any_pair(random);
+}
+
+const Dialogue dialogue{{{prompt, "3 4\n"}}, prompt + "|3 + 4i| = 5.000000."};
 
 const Case cases[] = {
     rows.ok("Pythagorean", "3 4\n", "|3 + 4i| = 5.000000."),
@@ -52,9 +57,6 @@ const Case cases[] = {
     rows.fails("HundredNines", std::string(100, '9') + " 1", out_of_range),
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, PROGRAM_TABLE, ::testing::ValuesIn(cases),
-                         testing_support::CaseName{});
-
 // The prompt ends its line, so a message after Ctrl-D at the prompt needs
 // no line end before it; a number that Ctrl-D sent leaves the cursor after
 // its echo, and a second Ctrl-D ends the input there.
@@ -73,22 +75,6 @@ const TerminalCase terminal_cases[] = {
      {.typed_ahead = "5" + ctrl_d}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, PROGRAM_AT_TERMINAL, ::testing::ValuesIn(terminal_cases),
-                         testing_support::CaseName{});
-
-TEST(PROGRAM_SUITE, PromptArrivesBeforeInputIsSent)
-{
-    testing_support::expect_stepwise(program, {{prompt, "3 4\n"}}, prompt + "|3 + 4i| = 5.000000.");
-}
-
-TEST(PROGRAM_SUITE, ClosedStdoutIsAnError)
-{
-    if (program.platform == testing_support::Platform::webassembly) {
-        GTEST_SKIP() << "Node.js reopens a closed stdout before the program starts, so the "
-                        "program never sees it closed";
-    }
-    testing_support::expect_write_failure(program, PROGRAM_NAME, "3 4\n",
-                                          testing_support::Stdout::closed);
-}
-
 }  // namespace suite
+
+PROGRAM_SUITE(Cmodulus, CmodulusTest, CmodulusAtTerminal);

@@ -64,8 +64,8 @@ const Case cases[] = {
     rows.fails("LetterAfterLastNumber", "0 0 10 7f", prompts, no_number),
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, PROGRAM_TABLE, ::testing::ValuesIn(cases),
-                         testing_support::CaseName{});
+const Dialogue dialogue{{{centre_prompt, "0 0\n"}, {vertex_prompt, "10 0\n"}},
+                        prompts + ten_from_origin};
 
 struct Point {
     long double x;
@@ -115,7 +115,7 @@ long double distance(Point p, Point q)
 // Every vertex lies on the circle through A about the centre, and vertex k
 // is A turned about the centre by k times 45 degrees counter-clockwise,
 // within what three decimals (and the rounding along the chain) allow.
-TEST(PROGRAM_SUITE, VerticesAreATurnedAboutTheCentre)
+TEST(Dizidarodaz, VerticesAreATurnedAboutTheCentre)
 {
     std::mt19937 random{testing_support::seed};
     for (int i = 0; i < 100; ++i) {
@@ -145,12 +145,6 @@ TEST(PROGRAM_SUITE, VerticesAreATurnedAboutTheCentre)
     }
 }
 
-TEST(PROGRAM_SUITE, EachPromptArrivesBeforeItsInputIsSent)
-{
-    testing_support::expect_stepwise(program, {{centre_prompt, "0 0\n"}, {vertex_prompt, "10 0\n"}},
-                                     prompts + ten_from_origin);
-}
-
 // A centre and a vertex whose octagon has vertices on the axes: a
 // coordinate that is zero in exact arithmetic prints with the sign of its
 // rounding residue, so the last bit of every rounding along the chain shows.
@@ -170,7 +164,10 @@ std::string octagon_through_the_axes(std::mt19937& random)
 }
 
 // For the comparison with the build here.
-const InputDrawer any_input = octagon_through_the_axes;
+std::string any_input(std::mt19937& random)
+{
+    return octagon_through_the_axes(random);
+}
 
 // At a terminal a message stands on a line of its own, with no blank line
 // before it.  The cursor stands after whichever the terminal showed last:
@@ -220,7 +217,6 @@ const TerminalCase terminal_cases[] = {
      {.echo = false}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, PROGRAM_AT_TERMINAL, ::testing::ValuesIn(terminal_cases),
-                         testing_support::CaseName{});
-
 }  // namespace suite
+
+PROGRAM_SUITE(Dizidarodaz, DizidarodazTest, DizidarodazAtTerminal);

@@ -1,17 +1,23 @@
 // The skeleton of every program's suite: the program under test and the
 // tests that every program has, written once.
 //
-// A suite's source is compiled with four names from CMake:
-//   PROGRAM_NAME         the program's name, "cmodulus";
-//   PROGRAM_PATH         where the build here put it;
-//   PROGRAM_SUITE        the name of the suite's tests, Cmodulus;
-//   PROGRAM_TABLE        and of its table, CmodulusTest (with
-//   PROGRAM_AT_TERMINAL  CmodulusAtTerminal for its terminal table).
-// It includes this header and defines, in namespace suite, what the shared
-// tests need of it (below); then its table of runs, whose rows
-// testing_support::Rows{PROGRAM_NAME, prompts} builds, and its terminal
-// table, each instantiated with one INSTANTIATE_TEST_SUITE_P line; then its
-// own tests.
+// A suite's source is compiled with two names from CMake: PROGRAM_NAME, the
+// program's name ("cmodulus"), and PROGRAM_PATH, where the build here put
+// it.  It includes this header and defines in namespace suite
+//   cases           its table of runs, rows that testing_support::Rows
+//                   builds;
+//   terminal_cases  its table of dialogues at a terminal, each ending in a
+//                   message;
+//   dialogue        one dialogue that the program answers in full (prompts,
+//                   inputs and all it prints);
+//   any_input       an input drawn at random that the program answers in
+//                   full, std::string(std::mt19937&);
+// and its own tests.  Then one line names its tests and registers them
+// with the shared ones:
+//   PROGRAM_SUITE(Cmodulus, CmodulusTest, CmodulusAtTerminal);
+// gives Cmodulus.FullDiskIsAnError, Cases/CmodulusTest.PrintsExactly/ROW
+// and Cases/CmodulusAtTerminal.MessageStandsOnItsOwnLine/ROW.  A suite that
+// lacks one of the four does not compile.
 #pragma once
 
 #include "dialogue.hpp"
@@ -23,17 +29,20 @@
 
 #include <gtest/gtest.h>
 
+#include <concepts>
 #include <random>
+#include <ranges>
 #include <string>
+#include <vector>
 
 namespace suite {
 
-using testing_support::Case;
-using testing_support::ctrl_d;
-using testing_support::TerminalCase;
 using console::texts::input_ended;
 using console::texts::no_number;
 using console::texts::out_of_range;
+using testing_support::Case;
+using testing_support::ctrl_d;
+using testing_support::TerminalCase;
 
 // The program under test: the build here, or the one that the environment
 // names (executable.hpp).
@@ -52,10 +61,22 @@ inline std::string said_at_terminal(const char* why)
     return said(why) + "\r\n";
 }
 
-// An input drawn at random, which the program answers in full, for the
-// comparison with the build here.
-using InputDrawer = std::string (*)(std::mt19937&);
-extern const InputDrawer any_input;
+// A dialogue that the program answers in full: each input sent after its
+// prompt, and everything that it then prints, the prompts included.
+struct Dialogue {
+    std::vector<testing_support::Step> steps;
+    std::string out;
+};
+
+// What a suite defines, as PROGRAM_SUITE checks it.
+template <typename Cases, typename TerminalCases, typename InputDrawer, typename DialogueType>
+concept Definitions =
+    std::ranges::range<Cases> && std::same_as<std::ranges::range_value_t<Cases>, Case> &&
+    std::ranges::range<TerminalCases> &&
+    std::same_as<std::ranges::range_value_t<TerminalCases>, TerminalCase> &&
+    std::invocable<InputDrawer, std::mt19937&> &&
+    std::same_as<std::invoke_result_t<InputDrawer, std::mt19937&>, std::string> &&
+    std::same_as<std::remove_cv_t<DialogueType>, Dialogue>;
 
 // A terminal row: a number sent with Ctrl-D leaves the cursor after its
 // echo, and a second Ctrl-D ends the input there; `shown_prompt` is the
@@ -67,40 +88,91 @@ inline TerminalCase number_sent_with_ctrl_d(const std::string& shown_prompt)
             shown_prompt + "5\r\n" + said_at_terminal(input_ended)};
 }
 
-}  // namespace suite
+// The tests that every program has.
 
-class PROGRAM_TABLE : public ::testing::TestWithParam<testing_support::Case> {};
-
-TEST_P(PROGRAM_TABLE, PrintsExactly)
+inline void expect_dialogue(const Dialogue& dialogue)
 {
-    testing_support::expect_run(suite::program, GetParam());
-}
-
-// Every terminal row fails with a message that must start a line.
-class PROGRAM_AT_TERMINAL : public ::testing::TestWithParam<testing_support::TerminalCase> {};
-
-TEST_P(PROGRAM_AT_TERMINAL, MessageStandsOnItsOwnLine)
-{
-    testing_support::expect_at_terminal(suite::program, GetParam(), 1);
-}
-
-TEST(PROGRAM_SUITE, PrintsTheDigitsOfTheBuildHere)
-{
-    testing_support::expect_digits_of_build_here(
-        suite::program, testing_support::built_here(PROGRAM_PATH), suite::any_input, 100);
+    testing_support::expect_stepwise(program, dialogue.steps, dialogue.out);
 }
 
 // A prompt that cannot be written ends the program before it reads: the
 // bad input after it is never looked at.
-TEST(PROGRAM_SUITE, UnwrittenPromptIsAnErrorBeforeAnyRead)
+inline void expect_unwritten_prompt_is_an_error()
 {
-    testing_support::expect_write_failure(suite::program, PROGRAM_NAME, "x\n",
+    testing_support::expect_write_failure(program, PROGRAM_NAME, "x\n",
                                           testing_support::Stdout::dev_full);
 }
 
-TEST(PROGRAM_SUITE, FullDiskIsAnError)
+template <typename InputDrawer>
+void expect_full_disk_is_an_error(InputDrawer any_input)
 {
     std::mt19937 random{testing_support::seed};
-    testing_support::expect_write_failure(suite::program, PROGRAM_NAME, suite::any_input(random),
+    testing_support::expect_write_failure(program, PROGRAM_NAME, any_input(random),
                                           testing_support::Stdout::dev_full);
 }
+
+inline void expect_closed_stdout_is_an_error(const Dialogue& dialogue)
+{
+    if (program.platform == testing_support::Platform::webassembly) {
+        GTEST_SKIP() << "Node.js reopens a closed stdout before the program starts, so the "
+                        "program never sees it closed";
+    }
+    std::string input;
+    for (const testing_support::Step& step : dialogue.steps) {
+        input += step.input;
+    }
+    testing_support::expect_write_failure(program, PROGRAM_NAME, input,
+                                          testing_support::Stdout::closed);
+}
+
+}  // namespace suite
+
+// Names the suite's tests and registers them with the shared ones, from
+// the suite's definitions in namespace suite (above).
+#define PROGRAM_SUITE(Suite, Table, AtTerminal)                                                  \
+    static_assert(suite::Definitions<decltype(suite::cases), decltype(suite::terminal_cases),   \
+                                     decltype(&suite::any_input), decltype(suite::dialogue)>,    \
+                  "a suite defines cases, terminal_cases, any_input and dialogue in namespace "  \
+                  "suite, as program_suite.hpp says");                                           \
+                                                                                                 \
+    class Table : public ::testing::TestWithParam<testing_support::Case> {};                     \
+    TEST_P(Table, PrintsExactly)                                                                 \
+    {                                                                                            \
+        testing_support::expect_run(suite::program, GetParam());                                 \
+    }                                                                                            \
+    INSTANTIATE_TEST_SUITE_P(Cases, Table, ::testing::ValuesIn(suite::cases),                    \
+                             testing_support::CaseName{});                                       \
+                                                                                                 \
+    /* Every terminal row fails with a message that must start a line. */                        \
+    class AtTerminal : public ::testing::TestWithParam<testing_support::TerminalCase> {};        \
+    TEST_P(AtTerminal, MessageStandsOnItsOwnLine)                                                \
+    {                                                                                            \
+        testing_support::expect_at_terminal(suite::program, GetParam(), 1);                      \
+    }                                                                                            \
+    INSTANTIATE_TEST_SUITE_P(Cases, AtTerminal, ::testing::ValuesIn(suite::terminal_cases),      \
+                             testing_support::CaseName{});                                       \
+                                                                                                 \
+    TEST(Suite, EachPromptArrivesBeforeItsInputIsSent)                                           \
+    {                                                                                            \
+        suite::expect_dialogue(suite::dialogue);                                                 \
+    }                                                                                            \
+    TEST(Suite, UnwrittenPromptIsAnErrorBeforeAnyRead)                                           \
+    {                                                                                            \
+        suite::expect_unwritten_prompt_is_an_error();                                            \
+    }                                                                                            \
+    TEST(Suite, FullDiskIsAnError)                                                               \
+    {                                                                                            \
+        suite::expect_full_disk_is_an_error(suite::any_input);                                   \
+    }                                                                                            \
+    TEST(Suite, ClosedStdoutIsAnError)                                                           \
+    {                                                                                            \
+        suite::expect_closed_stdout_is_an_error(suite::dialogue);                                \
+    }                                                                                            \
+    /* Another build prints what the build here prints: ctest runs it only */                   \
+    /* when the environment names another build (build_under_test.cmake). */                     \
+    TEST(Suite, PrintsTheDigitsOfTheBuildHere)                                                   \
+    {                                                                                            \
+        testing_support::expect_digits_of_build_here(                                            \
+            suite::program, testing_support::built_here(PROGRAM_PATH), suite::any_input, 100);   \
+    }                                                                                            \
+    static_assert(true)

@@ -14,7 +14,7 @@ namespace testing_support {
 
 // Runs both builds on `count` inputs that `input` draws and compares
 // everything they write.  Nothing to compare when the program under test is
-// the build here.
+// the build here: ctest then leaves the test out.
 template <typename Input>
 void expect_digits_of_build_here(const Executable& program, const Executable& here, Input input,
                                  int count)

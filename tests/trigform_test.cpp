@@ -14,7 +14,13 @@ namespace suite {
 const std::string prompt = console::texts::trigform_prompt;
 const testing_support::Rows rows{PROGRAM_NAME, prompt};
 
-const InputDrawer any_input = testing_support::any_pair;
+std::string any_input(std::mt19937& random)
+{
+    return testing_support::any_pair(random);
+}
+
+const Dialogue dialogue{{{prompt, "-3 -4\n"}},
+                        prompt + "-3+i*-4 = 5.00*(cos(-126.87)+i*sin(-126.87))"};
 
 const Case cases[] = {
     rows.ok("FirstQuadrant", "3 4", "3+i*4 = 5.00*(cos(53.13)+i*sin(53.13))"),
@@ -66,9 +72,6 @@ const Case cases[] = {
     rows.fails("OutOfRange", "-2147483649 0", out_of_range),
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, PROGRAM_TABLE, ::testing::ValuesIn(cases),
-                         testing_support::CaseName{});
-
 // A number that Ctrl-D sent leaves the cursor after its echo, and a second
 // Ctrl-D ends the input there.
 const std::string shown_prompt = testing_support::with_crlf(prompt);
@@ -76,9 +79,6 @@ const std::string shown_prompt = testing_support::with_crlf(prompt);
 const TerminalCase terminal_cases[] = {
     number_sent_with_ctrl_d(shown_prompt),
 };
-
-INSTANTIATE_TEST_SUITE_P(Cases, PROGRAM_AT_TERMINAL, ::testing::ValuesIn(terminal_cases),
-                         testing_support::CaseName{});
 
 struct TrigonometricForm {
     double r;
@@ -127,7 +127,7 @@ void expect_form_gives_back(std::int32_t a, std::int32_t b)
     EXPECT_NEAR(r * std::sin(alfa), b, tolerance) << a << ", " << r << ", " << degrees;
 }
 
-TEST(PROGRAM_SUITE, PrintedFormGivesTheNumberBack)
+TEST(Trigform, PrintedFormGivesTheNumberBack)
 {
     std::mt19937 random{testing_support::seed};
     for (int i = 0; i < 150; ++i) {
@@ -139,10 +139,6 @@ TEST(PROGRAM_SUITE, PrintedFormGivesTheNumberBack)
     }
 }
 
-TEST(PROGRAM_SUITE, PromptArrivesBeforeInputIsSent)
-{
-    testing_support::expect_stepwise(program, {{prompt, "-3 -4\n"}},
-                                     prompt + "-3+i*-4 = 5.00*(cos(-126.87)+i*sin(-126.87))");
-}
-
 }  // namespace suite
+
+PROGRAM_SUITE(Trigform, TrigformTest, TrigformAtTerminal);
