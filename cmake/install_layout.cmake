@@ -13,7 +13,8 @@
 # The kind follows from the target, but for rpm, which a Linux build asks
 # for with PACKAGE_KIND=rpm (the presets rpm and rpm-aarch64).
 include(GNUInstallDirs)
-set(PACKAGE_KIND "" CACHE STRING "The package to lay the install out for: rpm, or empty for the target's own")
+set(PACKAGE_KIND "" CACHE STRING
+    "The package to lay the install out for: rpm, or empty for the target's own")
 if(PACKAGE_KIND STREQUAL "rpm")
     if(NOT CMAKE_SYSTEM_NAME STREQUAL "Linux" OR STATIC_PROGRAMS)
         message(FATAL_ERROR "PACKAGE_KIND=rpm is for a dynamically linked Linux build")

@@ -9,33 +9,36 @@
 //   1. y = x, or y = 1/x when x > 1 (atan x = pi/2 - atan y), within 15u^2.
 //   2. c = i/64 nearest y, and t = (y - c) / (1 + y c), so that
 //      atan y = atan c + atan t and |t| <= 2^-7 (1 + 2^-40).  y.hi - c is
-//      exact; the denominator is within 4u^2 and the quotient within 15u^2,
-//      so t is within 27u^2 of the t of the computed y.  For i = 0, t = y.
+//      exact; the denominator is within 4u^2 (2u^2 for the product, 2u^2
+//      for the sum) and the quotient within 15u^2, so t is within 19u^2 of
+//      the t of the computed y.  For i = 0, t = y.
 //   3. atan t = t + t s p(s), s = t^2, with p the Taylor series to t^15:
 //      the terms left out are below t^17/17 < 2^-115 |t|.  The correction
 //      t s p is below 2^-15.5 |t|, so its own rounding errors count for
-//      less than u^2, and the final sum adds 3u^2: atan t is within 31u^2
-//      of atan of the computed t.
+//      less than u^2, and the final sum adds 3u^2.  A relative error in t
+//      moves atan t by no more than the same relative error, so atan t is
+//      within (19 + 1 + 3) u^2 = 23u^2 of the atan t of the computed y.
 //   4. atan y = atan c + atan t, with atan c from a table rounded to the
 //      nearest double-double (within u^2).  For i >= 1, |atan t| <= atan y
-//      and atan c <= 2 atan y, and the error in y moves atan y by at most
-//      1.28 times y's own relative error (y / atan y <= 4/pi).  With the
-//      sum's 3u^2 the total is at most (31 + 2 + 3 + 19.2) u^2 < 56u^2,
-//      relative to atan y.
+//      and atan c <= 2 atan y.  A relative error in y moves atan y by at
+//      most the same relative error, since y / ((1 + y^2) atan y) <= 1, so
+//      y's 15u^2 count as such.  With the sum's 3u^2 the total is at most
+//      (23 + 2 + 3 + 15) u^2 = 43u^2, relative to atan y.
 //   5. pi/2 - atan y, for x > 1: the result is at least pi/4 >= atan y, and
-//      pi/2 as a double-double and the subtraction add 4u^2: below 60u^2.
-// So the fast path is within 64u^2 = 2^-100 relative; the rounding test
-// assumes 2^-97, eight times as much.
+//      pi/2 as a double-double and the subtraction add 4u^2: 47u^2.
+// So the fast path is within 48u^2, less than 64u^2 = 2^-100, relative;
+// the rounding test assumes 2^-97, more than ten times as much.
 //
 // Accurate path (ulp = 2^-256): y = x, or 1/x within 1 ulp.  Halving the
 // angle, tan(a/2) = tan a / (1 + sqrt(1 + tan^2 a)), until t < 2^-7 takes
 // at most eight steps.  The first step for x > 1, tan(a/2) =
 // 1 / (y + sqrt(1 + y^2)), leaves t within 4.5 ulp; each further step
-// multiplies the error it is given by at most 3/4 and adds less than 1.4
-// ulp (the square root and the division truncate), so t stays within 5.5
-// ulp.  The series to the first term below 2^-256 adds at most 2 ulp a
-// term over at most 19 terms, and undoing the halvings multiplies the error
-// by 2^8: within 45 * 2^8 < 2^14 ulp = 2^-242, which is below 2^-215
+// multiplies the error it is given by at most 1/2 (the slope of
+// tan a -> tan(a/2) is at most 1/2) and adds less than 1.4 ulp (the
+// square root and the division truncate), so t stays within 4.5 ulp.  The
+// series to the first term below 2^-256 adds at most 2 ulp a term over at
+// most 19 terms, and undoing the halvings multiplies the error by 2^8:
+// within 43 * 2^8 < 2^14 ulp = 2^-242, which is below 2^-215
 // relative for atan x >= 2^-27.  Rounding that value to nearest gives the
 // correctly rounded result unless atan x lies within 2^-162 of an ulp of a
 // midpoint between two doubles.  The exact atan x is never a midpoint (it
@@ -45,8 +48,8 @@
 #include "atan.hpp"
 
 #include "double_double.hpp"
-#include "float_evaluation.hpp"
 #include "fixed_point.hpp"
+#include "float_evaluation.hpp"
 
 #include <array>
 

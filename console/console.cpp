@@ -22,6 +22,7 @@ namespace {
 constexpr int standard_input = 0;
 constexpr int standard_error = 2;
 
+// The message for a read that failed (any status but ok).
 const char* describe(ReadStatus status)
 {
     switch (status) {
@@ -32,11 +33,10 @@ const char* describe(ReadStatus status)
     case ReadStatus::out_of_range:
         return texts::out_of_range;
     case ReadStatus::read_error:
-        return texts::read_failed;
     case ReadStatus::ok:
         break;
     }
-    return "neznama chyba vstupu";
+    return texts::read_failed;
 }
 
 // Whether file descriptor `fd` is the terminal that stdout shows on.  A

@@ -3,8 +3,8 @@
 // through a wrong rounding test would be far too rare for random inputs to
 // show, and the accurate path is tried on its own.
 
-#include "argument.hpp"
 #include "atan.hpp"
+#include "argument.hpp"
 #include "mpfr_number.hpp"
 #include "random_inputs.hpp"
 

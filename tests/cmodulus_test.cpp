@@ -32,8 +32,8 @@ const Case cases[] = {
     rows.ok("SecondSignEndsFirstNumber", "3-4", "|3 + -4i| = 5.000000."),
     rows.ok("TextAfterWhiteSpaceIgnored", "3 4 abc\nxyz", "|3 + 4i| = 5.000000."),
 
-    rows.ok("SquaresAtLimit", "46340 0", "|46340 + 0i| = 46340.000000."),
-    rows.ok("SquaresPastLimit", "46341 0", "|46341 + 0i| = 46341.000000."),
+    rows.ok("SumOfSquaresBelow2To31", "46340 0", "|46340 + 0i| = 46340.000000."),
+    rows.ok("SumOfSquaresAbove2To31", "46341 0", "|46341 + 0i| = 46341.000000."),
     rows.ok("LargestParts", "2147483647 2147483647",
             "|2147483647 + 2147483647i| = 3037000448.000000."),
     rows.ok("SmallestParts", "-2147483648 -2147483648",

@@ -52,7 +52,8 @@ inline void expect_at_terminal(const Executable& program, const TerminalCase& c,
     if (program.platform == Platform::windows) {
         GTEST_SKIP() << "a Windows console ends its input with Ctrl-Z and Enter";
     }
-    if (program.platform == Platform::webassembly && (!c.setup.typed_ahead.empty() || !c.setup.echo)) {
+    if (program.platform == Platform::webassembly &&
+        (!c.setup.typed_ahead.empty() || !c.setup.echo)) {
         GTEST_SKIP() << "under Node.js a WASI program can tell neither what the terminal holds "
                         "nor whether it echoes";
     }

@@ -45,8 +45,8 @@ Executable executable_under_test(std::string_view name, const std::string& built
 
     // NAME, else NAME.exe or NAME.wasm, whichever is there.
     std::filesystem::path path = std::filesystem::path{dir} / name;
-    for (const auto& [suffix, platform] : {std::pair{".exe", Platform::windows},
-                                           std::pair{".wasm", Platform::webassembly}}) {
+    for (const auto& [suffix, platform] :
+         {std::pair{".exe", Platform::windows}, std::pair{".wasm", Platform::webassembly}}) {
         std::filesystem::path other = path;
         other += suffix;
         if (!std::filesystem::exists(path) && std::filesystem::exists(other)) {

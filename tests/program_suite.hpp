@@ -70,9 +70,8 @@ struct Dialogue {
 
 // What a suite defines, as PROGRAM_SUITE checks it.
 template <typename Cases, typename TerminalCases, typename InputDrawer, typename DialogueType>
-concept Definitions =
-    std::ranges::range<Cases> && std::same_as<std::ranges::range_value_t<Cases>, Case> &&
-    std::ranges::range<TerminalCases> &&
+concept Definitions = std::ranges::range<Cases> &&
+    std::same_as<std::ranges::range_value_t<Cases>, Case> && std::ranges::range<TerminalCases> &&
     std::same_as<std::ranges::range_value_t<TerminalCases>, TerminalCase> &&
     std::invocable<InputDrawer, std::mt19937&> &&
     std::same_as<std::invoke_result_t<InputDrawer, std::mt19937&>, std::string> &&
@@ -129,50 +128,50 @@ inline void expect_closed_stdout_is_an_error(const Dialogue& dialogue)
 
 // Names the suite's tests and registers them with the shared ones, from
 // the suite's definitions in namespace suite (above).
-#define PROGRAM_SUITE(Suite, Table, AtTerminal)                                                  \
+#define PROGRAM_SUITE(Suite, Table, AtTerminal)                                                 \
     static_assert(suite::Definitions<decltype(suite::cases), decltype(suite::terminal_cases),   \
-                                     decltype(&suite::any_input), decltype(suite::dialogue)>,    \
-                  "a suite defines cases, terminal_cases, any_input and dialogue in namespace "  \
-                  "suite, as program_suite.hpp says");                                           \
-                                                                                                 \
-    class Table : public ::testing::TestWithParam<testing_support::Case> {};                     \
-    TEST_P(Table, PrintsExactly)                                                                 \
-    {                                                                                            \
-        testing_support::expect_run(suite::program, GetParam());                                 \
-    }                                                                                            \
-    INSTANTIATE_TEST_SUITE_P(Cases, Table, ::testing::ValuesIn(suite::cases),                    \
-                             testing_support::CaseName{});                                       \
-                                                                                                 \
-    /* Every terminal row fails with a message that must start a line. */                        \
-    class AtTerminal : public ::testing::TestWithParam<testing_support::TerminalCase> {};        \
-    TEST_P(AtTerminal, MessageStandsOnItsOwnLine)                                                \
-    {                                                                                            \
-        testing_support::expect_at_terminal(suite::program, GetParam(), 1);                      \
-    }                                                                                            \
-    INSTANTIATE_TEST_SUITE_P(Cases, AtTerminal, ::testing::ValuesIn(suite::terminal_cases),      \
-                             testing_support::CaseName{});                                       \
-                                                                                                 \
-    TEST(Suite, EachPromptArrivesBeforeItsInputIsSent)                                           \
-    {                                                                                            \
-        suite::expect_dialogue(suite::dialogue);                                                 \
-    }                                                                                            \
-    TEST(Suite, UnwrittenPromptIsAnErrorBeforeAnyRead)                                           \
-    {                                                                                            \
-        suite::expect_unwritten_prompt_is_an_error();                                            \
-    }                                                                                            \
-    TEST(Suite, FullDiskIsAnError)                                                               \
-    {                                                                                            \
-        suite::expect_full_disk_is_an_error(suite::any_input);                                   \
-    }                                                                                            \
-    TEST(Suite, ClosedStdoutIsAnError)                                                           \
-    {                                                                                            \
-        suite::expect_closed_stdout_is_an_error(suite::dialogue);                                \
-    }                                                                                            \
+                                     decltype(&suite::any_input), decltype(suite::dialogue)>,   \
+                  "a suite defines cases, terminal_cases, any_input and dialogue in namespace " \
+                  "suite, as program_suite.hpp says");                                          \
+                                                                                                \
+    class Table : public ::testing::TestWithParam<testing_support::Case> {};                    \
+    TEST_P(Table, PrintsExactly)                                                                \
+    {                                                                                           \
+        testing_support::expect_run(suite::program, GetParam());                                \
+    }                                                                                           \
+    INSTANTIATE_TEST_SUITE_P(Cases, Table, ::testing::ValuesIn(suite::cases),                   \
+                             testing_support::CaseName{});                                      \
+                                                                                                \
+    /* Every terminal row fails with a message that must start a line. */                       \
+    class AtTerminal : public ::testing::TestWithParam<testing_support::TerminalCase> {};       \
+    TEST_P(AtTerminal, MessageStandsOnItsOwnLine)                                               \
+    {                                                                                           \
+        testing_support::expect_at_terminal(suite::program, GetParam(), 1);                     \
+    }                                                                                           \
+    INSTANTIATE_TEST_SUITE_P(Cases, AtTerminal, ::testing::ValuesIn(suite::terminal_cases),     \
+                             testing_support::CaseName{});                                      \
+                                                                                                \
+    TEST(Suite, EachPromptArrivesBeforeItsInputIsSent)                                          \
+    {                                                                                           \
+        suite::expect_dialogue(suite::dialogue);                                                \
+    }                                                                                           \
+    TEST(Suite, UnwrittenPromptIsAnErrorBeforeAnyRead)                                          \
+    {                                                                                           \
+        suite::expect_unwritten_prompt_is_an_error();                                           \
+    }                                                                                           \
+    TEST(Suite, FullDiskIsAnError)                                                              \
+    {                                                                                           \
+        suite::expect_full_disk_is_an_error(suite::any_input);                                  \
+    }                                                                                           \
+    TEST(Suite, ClosedStdoutIsAnError)                                                          \
+    {                                                                                           \
+        suite::expect_closed_stdout_is_an_error(suite::dialogue);                               \
+    }                                                                                           \
     /* Another build prints what the build here prints: ctest runs it only */                   \
-    /* when the environment names another build (build_under_test.cmake). */                     \
-    TEST(Suite, PrintsTheDigitsOfTheBuildHere)                                                   \
-    {                                                                                            \
-        testing_support::expect_digits_of_build_here(                                            \
-            suite::program, testing_support::built_here(PROGRAM_PATH), suite::any_input, 100);   \
-    }                                                                                            \
+    /* when the environment names another build (build_under_test.cmake). */                    \
+    TEST(Suite, PrintsTheDigitsOfTheBuildHere)                                                  \
+    {                                                                                           \
+        testing_support::expect_digits_of_build_here(                                           \
+            suite::program, testing_support::built_here(PROGRAM_PATH), suite::any_input, 100);  \
+    }                                                                                           \
     static_assert(true)

@@ -81,8 +81,10 @@ struct Exec {
     }
 };
 
-// The child's side of the start: plumbing, then exec.  Only async-signal-safe
-// calls are made here.
+// The child's side of the start: plumbing, then exec.  Nothing here
+// allocates, since the parent may have held a lock of malloc's at the
+// fork: every call is async-signal-safe but execvp, which POSIX does not
+// list because it searches PATH, and which glibc does without allocating.
 [[noreturn]] void exec_child(const Exec& exec, int in, int out, int err, Stdout mode)
 {
     std::signal(SIGPIPE, SIG_DFL);

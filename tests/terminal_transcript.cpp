@@ -45,7 +45,8 @@ int main(int argc, char** argv)
     std::vector<testing_support::Step> steps;
     for (int i = 2; i < argc; ++i) {
         const std::size_t index = steps.size();
-        const std::string prompt = index < known->second.size() ? with_crlf(known->second[index]) : "";
+        const std::string prompt =
+            index < known->second.size() ? with_crlf(known->second[index]) : "";
         steps.push_back({prompt, argv[i]});
     }
     const testing_support::Outcome outcome = testing_support::run_stepwise(

@@ -59,7 +59,7 @@ const Case cases[] = {
     rows.ok("AngleNextToTieD", "13510985 11080289",
             "13510985+i*11080289 = 17473394.00*(cos(39.36)+i*sin(39.36))"),
 
-    rows.ok("PastModulusLimit", "100000 -100000",
+    rows.ok("SumOfSquaresAbove2To31", "100000 -100000",
             "100000+i*-100000 = 141421.36*(cos(-45.00)+i*sin(-45.00))"),
     rows.ok("SmallestParts", "-2147483648 -2147483648",
             "-2147483648+i*-2147483648 = 3037000448.00*(cos(-135.00)+i*sin(-135.00))"),

@@ -1,4 +1,5 @@
-# Big-endian IBM Z Linux, with Debian's g++-s390x-linux-gnu; run under qemu-s390x.
+# Big-endian IBM Z Linux, with Debian's g++-s390x-linux-gnu; run under
+# qemu-s390x.
 set(CMAKE_SYSTEM_PROCESSOR s390x)
 set(CROSS_TRIPLE s390x-linux-gnu)
 set(CROSS_QEMU qemu-s390x)
