@@ -1,7 +1,10 @@
 #!/usr/bin/env node
 // Runs a program built for wasm32-wasi as a console program runs:
 //
-//   node web/run-wasm.mjs PROGRAM.wasm [ARGUMENTS...]
+//   node build/PRESET/web/run-wasm.mjs PROGRAM.wasm [ARGUMENTS...]
+//
+// (or build/PRESET/launcher): the build copies it beside the npm packages
+// that it imports, which it installs there.
 //
 // The program's stdin, stdout and stderr are this process's own, read and
 // written synchronously.  A read waits until input arrives, as a read at a
