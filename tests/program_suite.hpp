@@ -134,7 +134,9 @@ inline void expect_closed_stdout_is_an_error(const Dialogue& dialogue)
                   "a suite defines cases, terminal_cases, any_input and dialogue in namespace " \
                   "suite, as program_suite.hpp says");                                          \
                                                                                                 \
-    class Table : public ::testing::TestWithParam<testing_support::Case> {};                    \
+    /* The class names are names: no parentheses. */                                            \
+    class Table /* NOLINT(bugprone-macro-parentheses) */                                        \
+        : public ::testing::TestWithParam<testing_support::Case> {};                            \
     TEST_P(Table, PrintsExactly)                                                                \
     {                                                                                           \
         testing_support::expect_run(suite::program, GetParam());                                \
@@ -143,7 +145,8 @@ inline void expect_closed_stdout_is_an_error(const Dialogue& dialogue)
                              testing_support::CaseName{});                                      \
                                                                                                 \
     /* Every terminal row fails with a message that must start a line. */                       \
-    class AtTerminal : public ::testing::TestWithParam<testing_support::TerminalCase> {};       \
+    class AtTerminal /* NOLINT(bugprone-macro-parentheses) */                                   \
+        : public ::testing::TestWithParam<testing_support::TerminalCase> {};                    \
     TEST_P(AtTerminal, MessageStandsOnItsOwnLine)                                               \
     {                                                                                           \
         testing_support::expect_at_terminal(suite::program, GetParam(), 1);                     \
