@@ -2,6 +2,7 @@
 
 #include "texts.hpp"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -160,7 +161,7 @@ void StandardInput::before_prompt()
 void StandardInput::note_echo()
 {
     if (typed_ahead_ > 0) {
-        typed_ahead_ -= size_ < typed_ahead_ ? size_ : typed_ahead_;
+        typed_ahead_ -= std::min(size_, typed_ahead_);
         return;
     }
     const bool ends_line = buffer_[size_ - 1] == '\n';
