@@ -74,11 +74,11 @@ long read_stdin([[maybe_unused]] unsigned char* buffer, [[maybe_unused]] std::si
 
 // How many bytes the terminal on stdin holds that no read has taken yet:
 // in canonical mode those of the complete lines (and of what Ctrl-D sent).
-// 0 where that cannot be told, as under WASI, whose FIONREAD asks the host
-// to poll, and the hosts here poll only a clock.
+// 0 where that cannot be told.  (Under WASI, FIONREAD asks the host, with
+// poll_oneoff.)
 std::size_t bytes_waiting()
 {
-#if defined(_WIN32) || defined(__wasi__)
+#ifdef _WIN32
     return 0;
 #else
     int count = 0;

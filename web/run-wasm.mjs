@@ -22,8 +22,8 @@ const errnos = { EAGAIN: wasi.ERRNO_AGAIN, EBADF: wasi.ERRNO_BADF, EPIPE: wasi.E
                  ENOSPC: wasi.ERRNO_NOSPC, EFBIG: wasi.ERRNO_FBIG };
 const errno = (error) => errnos[error.code] ?? wasi.ERRNO_IO;
 
-const read_and_write = BigInt(wasi.RIGHTS_FD_READ | wasi.RIGHTS_FD_WRITE);
-const every_right = (1n << 30n) - 1n;
+const readAndWrite = BigInt(wasi.RIGHTS_FD_READ | wasi.RIGHTS_FD_WRITE);
+const everyRight = (1n << 30n) - 1n;
 
 // One of this process's file descriptors, as the program's.
 class HostFd extends Fd {
@@ -41,7 +41,7 @@ class HostFd extends Fd {
                        : stat.isFile() ? wasi.FILETYPE_REGULAR_FILE
                        : stat.isDirectory() ? wasi.FILETYPE_DIRECTORY
                        : wasi.FILETYPE_UNKNOWN;
-        const rights = terminal ? read_and_write : every_right;
+        const rights = terminal ? readAndWrite : everyRight;
         return { stat, filetype, rights };
     }
 
@@ -99,12 +99,28 @@ class HostFd extends Fd {
     }
 }
 
+// poll_oneoff as wasi-libc's ioctl(FIONREAD) asks it, answered as Node.js
+// can: how much a descriptor holds it cannot tell, so 0; a clock at once.
+function pollOneoff(memory, subscriptions, events, count, eventCount) {
+    const view = new DataView(memory.buffer);
+    for (let i = 0; i < count; i += 1) {
+        const event = events + 32 * i;
+        new Uint8Array(memory.buffer, event, 32).fill(0);
+        view.setBigUint64(event, view.getBigUint64(subscriptions + 48 * i, true), true);
+        view.setUint8(event + 10, view.getUint8(subscriptions + 48 * i + 8));
+    }
+    view.setUint32(eventCount, count, true);
+    return wasi.ERRNO_SUCCESS;
+}
+
 const [path, ...args] = process.argv.slice(2);
 if (path === undefined) {
     process.stderr.write("usage: run-wasm.mjs PROGRAM.wasm [ARGUMENTS...]\n");
     process.exit(2);
 }
 const program = new WASI([path, ...args], [], [new HostFd(0), new HostFd(1), new HostFd(2)]);
-const { instance } = await WebAssembly.instantiate(readFileSync(path),
-                                                   { wasi_snapshot_preview1: program.wasiImport });
+let memory = null;
+const imports = { ...program.wasiImport, poll_oneoff: (...poll) => pollOneoff(memory, ...poll) };
+const { instance } = await WebAssembly.instantiate(readFileSync(path), { wasi_snapshot_preview1: imports });
+memory = instance.exports.memory;
 process.exitCode = program.start(instance);

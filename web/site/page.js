@@ -1,66 +1,70 @@
 // Each pane of the page, <section data-program="NAME">, runs its program in
-// a terminal, as at a Unix console, and draws what the program printed.
+// a terminal and draws what the program printed.
 //
-// The terminal edits a line as a terminal in canonical mode does: the text
-// typed is echoed; Backspace takes back a character; Enter delivers the
-// line with its line end; Ctrl-D delivers the text typed so far without
-// one, or, at the start of a line, the end of the input.  Each delivery
-// runs the program again on everything delivered (run-program.js), and the
-// terminal shows what the run wrote beyond the previous one.
-import { Terminal } from "@xterm/xterm";
-import { FitAddon } from "@xterm/addon-fit";
-import { runProgram } from "./run-program.js";
+// The terminal is text in the page: the transcript of the runs, and at its
+// end a text field for the line being typed, which the browser edits as
+// any text field (the arrows, Home, End, Delete, Backspace, the clipboard,
+// input methods, dictation).  To the program it is a terminal in canonical
+// mode: Enter delivers the line with its line end, Ctrl-D the text typed
+// without one (at the start of a line, the end of the input), Ctrl-U and
+// Ctrl-W kill the line and the word before the cursor, and Ctrl-C with
+// nothing selected interrupts the program.  Up and Down recall earlier
+// lines.  A pasted text is typed as it stands, each line end delivering a
+// line.  What the program has not read when it ends goes to the next run,
+// as typed ahead; so does what is typed before the program has loaded.
+import { ProgramRun } from "./run-program.js";
 import { drawPicture } from "./picture.js";
 
 const encoder = new TextEncoder();
 const decoder = new TextDecoder();
 
-const enter = "\r";
-const line_feed = "\n";
-const ctrl_d = "\x04";
-const erase = ["\x7f", "\b"];
+// Longest text that a link may type.
+const longestLink = 200;
 
 class Pane {
     constructor(section) {
         this.section = section;
         this.name = section.dataset.program;
+        this.terminal = section.querySelector("[data-testid=terminal]");
+        this.transcript = document.createTextNode("");
+        this.line = document.createElement("input");
+        this.line.type = "text";
+        this.line.autocomplete = "off";
+        this.line.spellcheck = false;
+        this.line.setAttribute("autocapitalize", "off");
+        this.line.setAttribute("aria-label", `${this.name} input`);
+        this.line.size = 2;
+        const text = section.querySelector(".transcript");
+        text.append(this.transcript, this.line);
         this.picture = section.querySelector("[data-testid=picture]");
         this.status = section.querySelector("[data-testid=status]");
+        this.announcement = section.querySelector("[data-testid=announcement]");
         this.again = section.querySelector("[data-testid=run-again]");
+        this.copy = section.querySelector("[data-testid=copy]");
+        this.link = section.querySelector("[data-testid=link]");
+
         this.module = null;
-        const host = section.querySelector("[data-testid=terminal]");
-        this.terminal = new Terminal({
-            rows: 24,
-            convertEol: true,  // the programs end their lines with "\n" alone
-            cursorBlink: true,
-            fontFamily: "ui-monospace, 'DejaVu Sans Mono', Menlo, Consolas, monospace",
-            fontSize: 14,
-            screenReaderMode: true,
+        this.run = null;          // the run in progress, or null
+        this.typedAhead = [];     // chunks for the next run
+        this.history = [];
+        this.recalled = 0;        // how far back Up went in the history
+        this.draft = "";          // the line as typed before Up
+        this.runs = 0;
+
+        this.line.addEventListener("keydown", (event) => this.key(event));
+        this.line.addEventListener("paste", (event) => this.paste(event));
+        this.line.addEventListener("input", () => this.fitLine());
+        this.terminal.addEventListener("click", () => {
+            if (window.getSelection().isCollapsed) {
+                this.line.focus();
+            }
         });
-        this.fit = new FitAddon();
-        this.terminal.loadAddon(this.fit);
-        this.terminal.open(host);
-        this.host = host;
-        this.fitColumns();
-        new ResizeObserver(() => this.fitColumns()).observe(host);
-        // Tab and Shift-Tab move the focus on, as everywhere else on the
-        // page, so that the keyboard can leave the terminal.
-        this.terminal.attachCustomKeyEventHandler((event) => event.key !== "Tab");
-        this.terminal.onData((data) => this.typed(data));
         this.again.addEventListener("click", () => {
             this.start();
-            this.terminal.focus();
+            this.line.focus();
         });
-        this.start();
-    }
-
-    // As many columns as the pane's width holds, the rows kept.
-    fitColumns() {
-        const size = this.fit.proposeDimensions();
-        if (size !== undefined && Number.isFinite(size.cols) && size.cols > 1) {
-            this.terminal.resize(size.cols, this.terminal.rows);
-        }
-        this.host.dataset.columns = String(this.terminal.cols);
+        this.copy.addEventListener("click", () => this.copyTranscript());
+        this.setStatus("loading", "Loading the program; what you type now is kept for it.");
     }
 
     async load() {
@@ -69,98 +73,255 @@ class Pane {
             throw new Error(`programs/${this.name}.wasm: ${response.status} ${response.statusText}`);
         }
         this.module = await WebAssembly.compile(await response.arrayBuffer());
-        this.run();
+        this.start();
     }
 
-    // A fresh run: an empty terminal and no input yet.
+    // A new run, below the earlier ones, given what was typed ahead.
     start() {
-        this.terminal.reset();
-        this.chunks = [];
-        this.line = "";
-        this.shown = 0;
-        this.ended = false;
-        this.picture.toggleAttribute("hidden", true);
+        if (this.module === null || this.run !== null) {
+            return;
+        }
+        if (this.runs > 0) {
+            this.show(`${this.transcript.data.endsWith("\n") ? "" : "\n"}$ ${this.name}\n`);
+        }
+        this.runs += 1;
+        const run = new ProgramRun(this.module, this.name, (stream, bytes) => this.written(stream, bytes),
+                                   () => this.waiting());
+        this.run = run;
+        this.output = { stdout: "", stderr: "" };
+        this.link.hidden = true;
         this.again.hidden = true;
-        this.status.textContent = "Running: type the numbers in the terminal, then Enter.";
         delete this.section.dataset.exitStatus;
-        if (this.module !== null) {
-            this.run();
+        this.setStatus("running", "Running.");
+        for (const chunk of this.typedAhead.splice(0)) {
+            run.deliver(chunk);
+        }
+        run.run().then((status) => this.ended(run, status), (error) => this.failed(error));
+    }
+
+    // The program waits for a line: a link's, if one waits to be typed.
+    waiting() {
+        this.setStatus("waiting", "Running: type the numbers, then Enter.");
+        if (this.linked !== undefined) {
+            this.line.value = this.linked;
+            this.linked = undefined;
+            this.enter();
         }
     }
 
-    typed(data) {
-        for (const key of data) {
-            if (this.ended) {
-                if (key === enter) {
-                    this.start();
-                }
-                continue;
-            }
-            if (key === enter || key === line_feed) {
-                this.terminal.write("\r\n");
-                this.deliver(`${this.line}\n`);
-            } else if (erase.includes(key)) {
-                if (this.line.length > 0) {
-                    this.line = this.line.slice(0, -1);
-                    this.terminal.write("\b \b");
-                }
-            } else if (key === ctrl_d) {
-                this.deliver(this.line);
-            } else if (key >= " ") {
-                this.line += key;
-                this.terminal.write(key);
-            }
-        }
+    written(stream, bytes) {
+        const text = decoder.decode(bytes);
+        this.output[stream] += text;
+        this.show(text);
     }
 
+    show(text) {
+        this.transcript.appendData(text);
+        this.terminal.scrollTop = this.terminal.scrollHeight;
+    }
+
+    // A chunk from the keyboard: to the run, or kept for the next one.
     deliver(text) {
-        this.line = "";
-        this.chunks.push(encoder.encode(text));
-        if (this.module !== null) {
-            this.run();
-        }
-    }
-
-    run() {
-        const { writes, status } = runProgram(this.module, this.name, this.chunks);
-        const output = new Uint8Array(writes.reduce((total, write) => total + write.data.length, 0));
-        let at = 0;
-        for (const write of writes) {
-            output.set(write.data, at);
-            at += write.data.length;
-        }
-        if (output.length > this.shown) {
-            this.terminal.write(output.subarray(this.shown));
-            this.shown = output.length;
-        }
-        if (status === null) {
-            this.section.dataset.state = "waiting";
+        const chunk = encoder.encode(text);
+        if (this.run === null) {
+            this.typedAhead.push(chunk);
         } else {
-            this.end(status, writes);
+            this.run.deliver(chunk);
         }
     }
 
-    end(status, writes) {
-        this.ended = true;
-        this.section.dataset.state = "ended";
-        this.section.dataset.exitStatus = String(status);
-        this.status.textContent = `${this.name} ended with exit status ${status}. ` +
-            "Press Enter in the terminal, or the button, to run it again.";
-        this.again.hidden = false;
-        if (status === 0) {
-            const printed = writes.filter((write) => write.stream === "stdout")
-                .map((write) => decoder.decode(write.data)).join("");
-            const typed = this.chunks.map((chunk) => decoder.decode(chunk)).join("");
-            this.picture.toggleAttribute("hidden", !drawPicture(this.picture, this.name, printed, typed));
+    // Enter: the line is shown and sent with its line end.
+    enter() {
+        const text = this.line.value;
+        this.line.value = "";
+        this.fitLine();
+        this.send([text]);
+    }
+
+    // Sends `lines`, each with its line end, as Enter does, shown at once.
+    // After a run has ended they are typed ahead for the next one, which
+    // starts at once; Enter on an empty line just starts it.
+    send(lines) {
+        this.show(lines.map((line) => `${line}\n`).join(""));
+        for (const line of lines) {
+            if (line !== "" && line !== this.history.at(-1)) {
+                this.history.push(line);
+            }
         }
+        this.recalled = 0;
+        const startsRun = this.run === null && this.module !== null;
+        if (!(startsRun && lines.length === 1 && lines[0] === "")) {
+            for (const line of lines) {
+                this.deliver(`${line}\n`);
+            }
+        }
+        if (startsRun) {
+            this.start();
+        }
+    }
+
+    key(event) {
+        const control = (event.ctrlKey || event.metaKey) && !event.altKey && !event.shiftKey;
+        const letter = control ? event.key.toLowerCase() : "";
+        if (event.key === "Enter" && !event.ctrlKey && !event.metaKey && !event.altKey) {
+            this.enter();
+        } else if (letter === "d" && event.ctrlKey) {
+            // Ctrl-D: what is typed, without a line end; at the start of a
+            // line, the end of the input.
+            const text = this.line.value;
+            this.line.value = "";
+            this.fitLine();
+            this.show(text);
+            this.deliver(text);
+        } else if (letter === "c" && !this.hasSelection()) {
+            this.interrupt();
+        } else if (letter === "u" && event.ctrlKey) {
+            this.line.value = this.line.value.slice(this.line.selectionEnd);
+            this.line.setSelectionRange(0, 0);
+            this.fitLine();
+        } else if (letter === "w" && event.ctrlKey) {
+            const end = this.line.selectionStart;
+            const start = this.line.value.slice(0, end).search(/\S*\s*$/);
+            this.line.setRangeText("", start, end, "end");
+            this.fitLine();
+        } else if (event.key === "ArrowUp" || event.key === "ArrowDown") {
+            this.recall(event.key === "ArrowUp" ? 1 : -1);
+        } else {
+            return;  // the text field's own
+        }
+        event.preventDefault();
+    }
+
+    hasSelection() {
+        return !window.getSelection().isCollapsed || this.line.selectionStart !== this.line.selectionEnd;
+    }
+
+    // Up (1) and Down (-1) through the lines typed before.
+    recall(step) {
+        const recalled = Math.min(Math.max(this.recalled + step, 0), this.history.length);
+        if (recalled === this.recalled) {
+            return;
+        }
+        if (this.recalled === 0) {
+            this.draft = this.line.value;
+        }
+        this.recalled = recalled;
+        this.line.value = recalled === 0 ? this.draft : this.history[this.history.length - recalled];
+        this.line.setSelectionRange(this.line.value.length, this.line.value.length);
+        this.fitLine();
+    }
+
+    // A paste is typed as it stands: each line end in it delivers the line.
+    paste(event) {
+        event.preventDefault();
+        const pasted = event.clipboardData.getData("text/plain").replace(/\r\n?/g, "\n");
+        const before = this.line.value.slice(0, this.line.selectionStart);
+        const after = this.line.value.slice(this.line.selectionEnd);
+        const lines = `${before}${pasted}`.split("\n");
+        const last = lines.pop();
+        this.line.value = `${last}${after}`;
+        if (lines.length > 0) {
+            this.send(lines);
+        }
+        this.line.setSelectionRange(last.length, last.length);
+        this.fitLine();
+    }
+
+    interrupt() {
+        this.show(`${this.line.value}^C\n`);
+        this.line.value = "";
+        this.fitLine();
+        this.typedAhead = [];
+        this.run?.interrupt();
+    }
+
+    // As wide as what is typed, so that it stands after the prompt.
+    fitLine() {
+        this.line.size = Math.max(2, [...this.line.value].length + 1);
+    }
+
+    ended(run, status) {
+        this.run = null;
+        if (status !== 130) {
+            this.typedAhead.unshift(...run.unread);
+        }
+        this.section.dataset.exitStatus = String(status);
+        this.again.hidden = false;
+        const again = "Enter or the button runs it again.";
+        if (status === 0) {
+            this.setStatus("ended", `Finished (exit status 0). ${again}`);
+            this.announcement.textContent = this.output.stdout.trimEnd().split("\n").at(-1);
+            const drawn = drawPicture(this.picture, this.name, this.output.stdout, run.input);
+            this.picture.toggleAttribute("hidden", !drawn);
+        } else {
+            const message = this.output.stderr.trim().replace(`${this.name}: `, "");
+            const outcome = status === 130 ? "Interrupted" : `Error: ${message}`;
+            this.setStatus("ended", `${outcome} (exit status ${status}). ${again}`);
+            this.announcement.textContent = outcome;
+            this.picture.toggleAttribute("hidden", true);
+        }
+        // A link that types this run's input again.
+        const words = run.input.trim().split(/\s+/).filter((word) => word !== "");
+        this.link.href = `#${this.name}=${words.map(encodeURIComponent).join(",")}`;
+        this.link.hidden = words.length === 0;
+        // What was typed ahead goes on at once, as at a terminal.
+        if (this.typedAhead.length > 0) {
+            this.start();
+        }
+    }
+
+    // A link's words, typed as one line when the program next waits for
+    // input: in the run in progress, or else in a new one.
+    typeLink(words) {
+        this.linked = words.join(" ").replace(/[^\x20-\x7e]/g, "").slice(0, longestLink);
+        this.section.scrollIntoView();
+        this.line.focus();
+        if (this.section.dataset.state === "waiting") {
+            this.waiting();
+        } else if (this.section.dataset.state === "ended") {
+            this.start();
+        }
+    }
+
+    failed(error) {
+        this.run = null;
+        this.setStatus("failed", `${this.name} failed: ${error.message}`);
+        console.error(error);
+    }
+
+    setStatus(state, text) {
+        this.section.dataset.state = state;
+        this.status.textContent = text;
+    }
+
+    copyTranscript() {
+        navigator.clipboard.writeText(this.transcript.data).catch((error) => console.error(error));
     }
 }
 
+const panes = new Map();
 for (const section of document.querySelectorAll("section[data-program]")) {
     const pane = new Pane(section);
+    panes.set(pane.name, pane);
     pane.load().catch((error) => {
-        pane.section.dataset.state = "failed";
-        pane.status.textContent = `${pane.name} could not be loaded: ${error.message}`;
+        pane.setStatus("failed", `${pane.name} could not be loaded: ${error.message}`);
         console.error(error);
     });
 }
+
+// #NAME=WORD,WORD,...: the words typed into NAME's pane as one line.
+function followLink() {
+    const found = window.location.hash.match(/^#([a-z]+)=(.*)$/);
+    const pane = found && panes.get(found[1]);
+    if (pane) {
+        let words;
+        try {
+            words = found[2].split(",").map(decodeURIComponent);
+        } catch {
+            return;  // not a link of ours
+        }
+        pane.typeLink(words);
+    }
+}
+window.addEventListener("hashchange", followLink);
+followLink();

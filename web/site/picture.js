@@ -7,12 +7,12 @@
 // viewBox: the coordinates, which may be near 2^31, are mapped to it in
 // double precision, never handed to the SVG engine as they are.
 
-const svg_namespace = "http://www.w3.org/2000/svg";
+const svgNamespace = "http://www.w3.org/2000/svg";
 const size = 400;    // the viewBox's width and height
 const margin = 48;   // room for the labels and the scale around the plot
 
 function element(name, attributes = {}, text = "") {
-    const node = document.createElementNS(svg_namespace, name);
+    const node = document.createElementNS(svgNamespace, name);
     for (const [key, value] of Object.entries(attributes)) {
         node.setAttribute(key, String(value));
     }
@@ -37,16 +37,16 @@ class Plane {
         // one place, which any scale shows, get a unit square.
         const span = 1.15 * Math.max(right - left, top - bottom) || 1;
         this.scale = (size - 2 * margin) / span;
-        this.middle_x = (left + right) / 2;
-        this.middle_y = (bottom + top) / 2;
-        this.left = this.middle_x - span / 2;
-        this.right = this.middle_x + span / 2;
-        this.bottom = this.middle_y - span / 2;
-        this.top = this.middle_y + span / 2;
+        this.middleX = (left + right) / 2;
+        this.middleY = (bottom + top) / 2;
+        this.left = this.middleX - span / 2;
+        this.right = this.middleX + span / 2;
+        this.bottom = this.middleY - span / 2;
+        this.top = this.middleY + span / 2;
     }
 
-    x(value) { return size / 2 + (value - this.middle_x) * this.scale; }
-    y(value) { return size / 2 - (value - this.middle_y) * this.scale; }
+    x(value) { return size / 2 + (value - this.middleX) * this.scale; }
+    y(value) { return size / 2 - (value - this.middleY) * this.scale; }
 
     // A frame around the plot with the scale at its edges, and the two axes
     // where they cross it.
@@ -70,10 +70,10 @@ class Plane {
     }
 
     // A labelled point at (x, y).
-    drawPoint(svg, label, x, y, text_offset = [8, -8]) {
+    drawPoint(svg, label, x, y, textOffset = [8, -8]) {
         const [px, py] = [this.x(x), this.y(y)];
         svg.append(element("circle", { class: "point", "data-label": label, cx: px, cy: py, r: 4 }));
-        svg.append(element("text", { class: "point-label", x: px + text_offset[0], y: py + text_offset[1],
+        svg.append(element("text", { class: "point-label", x: px + textOffset[0], y: py + textOffset[1],
                                      "aria-hidden": "true" }, label));
     }
 }
@@ -89,17 +89,17 @@ function describe(svg, title, desc) {
 function octagon(svg, printed, typed) {
     const vertices = [...printed.matchAll(/([A-H]) \[([^,\]]+), ([^\]]+)\]/g)]
         .map(([, label, x, y]) => ({ label, x: Number(x), y: Number(y), text: `${label} [${x}, ${y}]` }));
-    const [centre_x, centre_y] = typed.match(/[+-]?\d+/g).slice(0, 2).map(Number);
+    const [centreX, centreY] = typed.match(/[+-]?\d+/g).slice(0, 2).map(Number);
     if (vertices.length !== 8) {
         return false;
     }
-    describe(svg, `The octagon A to H around the centre [${centre_x}, ${centre_y}]`,
+    describe(svg, `The octagon A to H around the centre [${centreX}, ${centreY}]`,
              `Vertices: ${vertices.map((v) => v.text).join("; ")}.`);
-    const plane = new Plane([...vertices.map((v) => v.x), centre_x], [...vertices.map((v) => v.y), centre_y]);
+    const plane = new Plane([...vertices.map((v) => v.x), centreX], [...vertices.map((v) => v.y), centreY]);
     plane.drawAxes(svg);
     const outline = vertices.map((v) => `${plane.x(v.x)},${plane.y(v.y)}`).join(" ");
     svg.append(element("polygon", { class: "octagon", points: outline }));
-    const [cx, cy] = [plane.x(centre_x), plane.y(centre_y)];
+    const [cx, cy] = [plane.x(centreX), plane.y(centreY)];
     svg.append(element("path", { class: "centre", d: `M${cx - 5},${cy - 5}L${cx + 5},${cy + 5}M${cx - 5},${cy + 5}L${cx + 5},${cy - 5}` }));
     for (const v of vertices) {
         // Each letter outside the octagon, away from the centre.
@@ -112,8 +112,8 @@ function octagon(svg, printed, typed) {
 
 // The complex plane with the origin 0, the point z = a + bi, the vector
 // to it and the circle of radius `radius` about the origin, labelled
-// `radius_label`.
-function complexPlane(svg, a, b, radius, radius_label) {
+// `radiusLabel`.
+function complexPlane(svg, a, b, radius, radiusLabel) {
     const reach = Math.max(radius, Math.abs(a), Math.abs(b));
     const plane = new Plane([-reach, reach], [-reach, reach]);
     plane.drawAxes(svg, ["Re", "Im"]);
@@ -123,9 +123,9 @@ function complexPlane(svg, a, b, radius, radius_label) {
         svg.append(element("circle", { class: "modulus-circle", cx: ox, cy: oy, r }));
     }
     svg.append(element("text", { class: "modulus-label", x: ox, y: oy + r + 16, "text-anchor": "middle" },
-                       radius_label));
+                       radiusLabel));
     svg.append(element("line", { class: "vector", x1: ox, y1: oy, x2: plane.x(a), y2: plane.y(b),
-                                  "marker-end": "url(#arrow)" }));
+                                  "marker-end": `url(#${svg.id}-arrow)` }));
     plane.drawPoint(svg, "0", 0, 0, [-14, 16]);
     plane.drawPoint(svg, "z", a, b);
     return plane;
@@ -133,7 +133,7 @@ function complexPlane(svg, a, b, radius, radius_label) {
 
 function arrowMarker(svg) {
     const defs = element("defs");
-    const marker = element("marker", { id: "arrow", viewBox: "0 0 10 10", refX: 10, refY: 5,
+    const marker = element("marker", { id: `${svg.id}-arrow`, viewBox: "0 0 10 10", refX: 10, refY: 5,
                                        markerWidth: 8, markerHeight: 8, orient: "auto-start-reverse" });
     marker.append(element("path", { d: "M0,0L10,5L0,10z", class: "arrow-head" }));
     defs.append(marker);
@@ -161,22 +161,22 @@ function trigonometric(svg, printed) {
         return false;
     }
     const [, a, b, r, alpha] = found;
-    const has_angle = alpha !== "nan" && alpha !== "-nan";
+    const hasAngle = alpha !== "nan" && alpha !== "-nan";
     describe(svg, `${a} + ${b}i in trigonometric form`,
              `The origin 0 at [0, 0]; z = ${a} + ${b}i at [${a}, ${b}]; r = ${r}; ` +
-             (has_angle ? `the angle from the positive real axis α = ${alpha}°.` : "no angle (α is nan)."));
+             (hasAngle ? `the angle from the positive real axis α = ${alpha}°.` : "no angle (α is nan)."));
     arrowMarker(svg);
     const plane = complexPlane(svg, Number(a), Number(b), Number(r), `r = ${r}`);
-    if (has_angle) {
+    if (hasAngle) {
         const degrees = Number(alpha);
         const radians = degrees * Math.PI / 180;
         const [ox, oy] = [plane.x(0), plane.y(0)];
         const arc = Math.max(14, Number(r) * plane.scale * 0.3);
-        const end_x = ox + arc * Math.cos(radians), end_y = oy - arc * Math.sin(radians);
+        const endX = ox + arc * Math.cos(radians), endY = oy - arc * Math.sin(radians);
         // Counter-clockwise on the screen for a positive angle (the y axis
         // points down there): sweep flag 0.
         const sweep = degrees < 0 ? 1 : 0;
-        svg.append(element("path", { class: "angle-arc", d: `M${ox + arc},${oy}A${arc},${arc} 0 0 ${sweep} ${end_x},${end_y}` }));
+        svg.append(element("path", { class: "angle-arc", d: `M${ox + arc},${oy}A${arc},${arc} 0 0 ${sweep} ${endX},${endY}` }));
         const half = radians / 2;
         svg.append(element("text", { class: "angle-label", x: ox + (arc + 12) * Math.cos(half),
                                      y: oy - (arc + 12) * Math.sin(half) + 4 }, `α = ${alpha}°`));

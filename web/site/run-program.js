@@ -1,25 +1,31 @@
-// Runs one of the programs, built for wasm32-wasi, on the input typed so far.
+// Runs one of the programs, built for wasm32-wasi, as at a terminal in
+// canonical mode: the program reads a chunk at a time as the terminal
+// delivers it (a line with its line end, or the text that Ctrl-D sent; an
+// empty chunk is the end of the input).
 //
-// A page cannot block a read until the user types more.  But a program's
-// output is a function of its input alone, so the page runs it again from
-// the start on all the input typed so far each time a line is entered: the
-// run ends where the program reads past that input, and the output up to
-// there is the same as before plus whatever the new input brought.
-import { Fd, WASI, wasi } from "@bjorn3/browser_wasi_shim";
+// A page cannot block in a read until the user types more.  So the build
+// made the programs' reads suspendable (binaryen's Asyncify): a read that
+// finds no chunk delivered yet unwinds the program, saving its stack, and
+// once a chunk comes the program is rewound into the same read, which then
+// returns it.  Each line costs the same, however many came before.
+import { Fd, WASI, WASIProcExit, wasi } from "@bjorn3/browser_wasi_shim";
 
-// Thrown out of a read that finds no input typed yet, to end the run there.
-class InputWanted extends Error {}
+// Where a suspended program's stack is kept: from the end of the memory
+// that the linker leaves unused at the bottom to the start of the
+// programs' data (web/CMakeLists.txt).  The first two words say where the
+// saved stack ends and where the room for it does.
+const asyncifyData = 1024;
+const asyncifyEnd = 4096;
 
 // The program's three streams are one terminal: character devices that can
 // be read and written, not seeked, which is how wasi-libc's isatty() tells
-// a terminal.  The programs then read stdin a chunk at a time, as a
-// terminal delivers it.
-const terminal_rights = BigInt(wasi.RIGHTS_FD_READ | wasi.RIGHTS_FD_WRITE);
+// a terminal.
+const terminalRights = BigInt(wasi.RIGHTS_FD_READ | wasi.RIGHTS_FD_WRITE);
 
 class TerminalFd extends Fd {
     fd_fdstat_get() {
         const fdstat = new wasi.Fdstat(wasi.FILETYPE_CHARACTER_DEVICE, 0);
-        fdstat.fs_rights_base = terminal_rights;
+        fdstat.fs_rights_base = terminalRights;
         return { ret: wasi.ERRNO_SUCCESS, fdstat };
     }
 
@@ -29,61 +35,169 @@ class TerminalFd extends Fd {
     }
 }
 
-// The keyboard: the chunks that the terminal delivered, each a line ended
-// by Enter or the text that Ctrl-D sent; an empty chunk is the end of the
-// input (Ctrl-D at the start of a line).  One read gives at most one chunk.
+// The keyboard: the chunks delivered and not yet read, and the bytes read.
+// One read gives at most one chunk, or the rest of one.
 class Keyboard extends TerminalFd {
-    constructor(chunks) {
-        super();
-        this.chunks = chunks;
-        this.index = 0;
-        this.offset = 0;
-    }
+    chunks = [];
+    read = [];
 
     fd_read(size) {
-        if (this.index === this.chunks.length) {
-            throw new InputWanted();
-        }
-        const chunk = this.chunks[this.index];
-        const data = chunk.slice(this.offset, this.offset + size);
-        this.offset += data.length;
-        if (this.offset === chunk.length) {
-            this.index += 1;
-            this.offset = 0;
+        const chunk = this.chunks[0];
+        const data = chunk.slice(0, size);
+        this.read.push(data);
+        if (data.length === chunk.length) {
+            this.chunks.shift();
+        } else {
+            this.chunks[0] = chunk.slice(size);
         }
         return { ret: wasi.ERRNO_SUCCESS, data };
     }
+
+    // How many bytes the terminal holds, as FIONREAD counts them.
+    waiting() {
+        return this.chunks.reduce((total, chunk) => total + chunk.length, 0);
+    }
 }
 
-// The screen, as stdout or stderr: every write kept in order, with the
-// stream that it went to.
 class Screen extends TerminalFd {
-    constructor(stream, writes) {
+    constructor(stream, write) {
         super();
         this.stream = stream;
-        this.writes = writes;
+        this.write = write;
     }
 
     fd_write(data) {
-        this.writes.push({ stream: this.stream, data: data.slice() });
+        this.write(this.stream, data.slice());
         return { ret: wasi.ERRNO_SUCCESS, nwritten: data.length };
     }
 }
 
-// Runs the compiled `module` as the program `name` on the input `chunks`
-// (Uint8Arrays).  Returns the writes that it made, in order, and its exit
-// status, or null for the status while it still asks for input.
-export function runProgram(module, name, chunks) {
-    const writes = [];
-    const program = new WASI([name], [], [new Keyboard(chunks), new Screen("stdout", writes),
-                                          new Screen("stderr", writes)]);
-    const instance = new WebAssembly.Instance(module, { wasi_snapshot_preview1: program.wasiImport });
-    try {
-        return { writes, status: program.start(instance) };
-    } catch (error) {
-        if (error instanceof InputWanted) {
-            return { writes, status: null };
+// poll_oneoff as wasi-libc's ioctl(FIONREAD) asks it: for the keyboard, an
+// event that says how many bytes it holds; for a clock, an event at once.
+function pollOneoff(memory, keyboard, subscriptions, events, count, eventCount) {
+    const view = new DataView(memory.buffer);
+    let written = 0;
+    for (let i = 0; i < count; i += 1) {
+        const subscription = subscriptions + 48 * i;
+        const type = view.getUint8(subscription + 8);
+        const event = events + 32 * written;
+        new Uint8Array(memory.buffer, event, 32).fill(0);
+        view.setBigUint64(event, view.getBigUint64(subscription, true), true);
+        view.setUint8(event + 10, type);
+        if (type === wasi.EVENTTYPE_FD_READ) {
+            const fd = view.getUint32(subscription + 16, true);
+            view.setBigUint64(event + 16, BigInt(fd === 0 ? keyboard.waiting() : 0), true);
         }
-        throw error;
+        written += 1;
+    }
+    view.setUint32(eventCount, written, true);
+    return wasi.ERRNO_SUCCESS;
+}
+
+// One run of the compiled `module` as the program `name`; `write(stream,
+// bytes)` gets each write to "stdout" or "stderr" as it happens, and
+// `waiting()` is called each time the program waits for input.
+export class ProgramRun {
+    #keyboard = new Keyboard();
+    #exports = null;
+    #unwinding = false;
+    #rewinding = false;
+    #wake = null;
+    #interrupted = false;
+
+    constructor(module, name, write, waiting) {
+        this.module = module;
+        this.name = name;
+        this.write = write;
+        this.waiting = waiting;
+    }
+
+    // Delivers a chunk (a Uint8Array) to the program, which reads it when
+    // it reads.
+    deliver(chunk) {
+        this.#keyboard.chunks.push(chunk);
+        this.#wake?.();
+    }
+
+    // The chunks delivered that the program did not read.
+    get unread() {
+        return this.#keyboard.chunks;
+    }
+
+    // All that the program read, as text.
+    get input() {
+        const decoder = new TextDecoder();
+        return this.#keyboard.read.map((data) => decoder.decode(data, { stream: true })).join("") +
+               decoder.decode();
+    }
+
+    // Ends the run where it waits, as Ctrl-C does at a terminal.
+    interrupt() {
+        this.#interrupted = true;
+        this.#wake?.();
+    }
+
+    // Runs the program to its end: its exit status, or 130 when it was
+    // interrupted.
+    async run() {
+        const program = new WASI([this.name], [], [this.#keyboard, new Screen("stdout", this.write),
+                                                   new Screen("stderr", this.write)]);
+        const imports = { ...program.wasiImport };
+        imports.fd_read = (fd, ...rest) => {
+            if (this.#rewinding) {
+                this.#exports.asyncify_stop_rewind();
+                this.#rewinding = false;
+            } else if (fd === 0 && this.#keyboard.chunks.length === 0) {
+                const header = new Int32Array(this.#exports.memory.buffer, asyncifyData, 2);
+                header[0] = asyncifyData + 8;
+                header[1] = asyncifyEnd;
+                this.#exports.asyncify_start_unwind(asyncifyData);
+                this.#unwinding = true;
+                return wasi.ERRNO_SUCCESS;
+            }
+            return program.wasiImport.fd_read(fd, ...rest);
+        };
+        imports.poll_oneoff = (...args) => pollOneoff(this.#exports.memory, this.#keyboard, ...args);
+        const instance = await WebAssembly.instantiate(this.module, { wasi_snapshot_preview1: imports });
+        this.#exports = instance.exports;
+        program.inst = instance;
+        for (;;) {
+            const status = this.#enter();
+            if (status !== null) {
+                return status;
+            }
+            const idle = () => this.#keyboard.chunks.length === 0 && !this.#interrupted;
+            if (idle()) {
+                this.waiting();  // which may deliver at once
+            }
+            if (idle()) {
+                await new Promise((resolve) => { this.#wake = resolve; });
+                this.#wake = null;
+            }
+            if (this.#interrupted) {
+                return 130;
+            }
+            this.#exports.asyncify_start_rewind(asyncifyData);
+            this.#rewinding = true;
+        }
+    }
+
+    // Runs the program on from its start or from where it waited: its exit
+    // status, or null when it waits for input again.
+    #enter() {
+        try {
+            this.#exports._start();
+        } catch (error) {
+            if (error instanceof WASIProcExit) {
+                return error.code;
+            }
+            throw error;
+        }
+        if (this.#unwinding) {
+            this.#exports.asyncify_stop_unwind();
+            this.#unwinding = false;
+            return null;
+        }
+        return 0;
     }
 }

@@ -1,62 +1,114 @@
 #!/usr/bin/env node
-// The web page in headless Chromium, for one program:
+// The web page in headless Chromium, for one program, under Node's test
+// runner:
 //
-//   node web/tests/page_test.mjs PROGRAM
+//   node build/web/web/tests/page_test.mjs PROGRAM
 //
 // Serves the site (WEB_SITE) with python3 -m http.server and types each
-// case of the program's table into its pane, at a phone's width and at a
-// desktop's.  For each case the page's terminal must show what the native
-// program (NATIVE_PROGRAM_DIR) shows at a pseudo-terminal for the same
-// keys (TERMINAL_TRANSCRIPT runs it), line for line, and end with the same
-// exit status; the picture's labelled points must sit where the printed
-// numbers put them, under one scale with the y axis up, or, after an
-// error, there must be no picture; nothing may overflow the page, and the
-// page must log no error nor ask another host for anything.  Saves a screenshot of the pane in
-// WEB_SCREENSHOTS.
+// case of the program's table into its pane as a user does, at a phone's
+// width and at a desktop's.  For each case the pane's terminal must hold
+// what the native program (NATIVE_PROGRAM_DIR) shows at a pseudo-terminal
+// for the same lines (TERMINAL_TRANSCRIPT runs it), run after run, and end
+// with the same exit status; the picture's labelled points must sit where
+// the printed numbers put them, under one scale with the y axis up, or,
+// after an error, there must be no picture; nothing may overflow the page,
+// and the page must log no error nor ask another host for anything.  Saves
+// a screenshot of the pane in WEB_SCREENSHOTS.
+import { after, before, test } from "node:test";
+import assert from "node:assert/strict";
 import { spawn, spawnSync } from "node:child_process";
-import { mkdirSync, existsSync } from "node:fs";
+import { existsSync, mkdirSync } from "node:fs";
 import { join } from "node:path";
 import { chromium } from "playwright-core";
 
-const enter = "\n", ctrl_d = "\x04", backspace = "\x7f";
+const enter = "\n", ctrlD = "\x04", backspace = "\x7f";
 
-// Each case is the keys typed, one delivery each: a line ended by Enter,
-// or text ended by Ctrl-D.
+// Each case: `page`, what the user does (text is typed, "\n" as Enter,
+// "\x04" as Ctrl-D and "\x7f" as Backspace; { press }, { paste },
+// { insert } with no key press, { resize } to the "other" width or "back",
+// { click } on a button); and `runs`, what the native program is given for each run that
+// this makes: keys typed at its prompts ({ keys }; the page's text when
+// `runs` is left out), input typed ahead before it started, whose echo the
+// run before showed ({ typedAhead }), or keys typed at its first prompt
+// after which it still waits ({ waitsAfter }).  `enterBetween`: the runs
+// were started by Enter; `interrupted`: the keys typed before Ctrl-C
+// interrupted the first run.
+const typed = (...keys) => ({ page: keys, runs: [{ keys }] });
+const threeFour = [{ keys: ["3 4\n"] }];
+const commonCases = [
+    { name: "a line edited with the arrows", page: ["4", { press: "ArrowLeft" }, "3 ", enter], runs: threeFour },
+    { name: "Home, End and Delete", page: ["x 4", { press: "Home" }, { press: "Delete" }, "3",
+                                           { press: "End" }, enter], runs: threeFour },
+    { name: "Ctrl-U kills the line", page: ["9 9", { press: "Control+KeyU" }, "3 4", enter], runs: threeFour },
+    { name: "Ctrl-W kills the word before the cursor", page: ["3 99", { press: "Control+KeyW" }, "4", enter],
+      runs: threeFour },
+    { name: "Backspace over a character outside the BMP", page: ["3 4\u{1F600}", backspace, enter],
+      runs: threeFour },
+    { name: "a paste with a tab", page: [{ paste: "3\t4\n" }], runs: [{ keys: ["3\t4\n"] }] },
+    { name: "text that comes without key presses", page: [{ insert: "3 4" }, enter], runs: threeFour },
+    { name: "three exercises pasted", page: [{ paste: "3 4\n-3 4\n0 5\n" }],
+      runs: [{ keys: ["3 4\n-3 4\n0 5\n"] }, { typedAhead: "-3 4\n0 5\n" }, { typedAhead: "0 5\n" }] },
+    { name: "a line recalled with Up for the next run", page: ["3 4\n", enter, { press: "ArrowUp" }, enter],
+      runs: [...threeFour, ...threeFour], enterBetween: true },
+    { name: "two quick Enters after a result", page: ["3 4\n", enter, enter],
+      runs: [...threeFour, { waitsAfter: "\n" }], enterBetween: true },
+    { name: "Ctrl-C interrupts the program", page: ["3", { press: "Control+KeyC" }], interrupted: "3" },
+    { name: "16,000 blank lines pasted, then a pair", page: [{ paste: `${"\n".repeat(16000)}3 4\n` }],
+      runs: [{ keys: [`${"\n".repeat(16000)}3 4\n`] }] },
+    { name: "run again with the button", page: ["3 4\n", { click: "run-again" }, "0 5\n"],
+      runs: [...threeFour, { keys: ["0 5\n"] }] },
+];
+
 const cases = {
     dizidarodaz: [
-        { name: "the README's example", keys: ["0 0\n", "10 0\n"], screenshot: true },
-        { name: "both pairs on one line", keys: ["0 0 10 0\n"] },
-        { name: "the vertex's pair split over two lines", keys: ["-3 2\n", "4\n", "-1\n"] },
-        { name: "a typing error taken back", keys: ["0 0\n", `10 9${backspace}0\n`] },
-        { name: "huge and negative coordinates", keys: ["-2147483648 2147483647\n", "2147483647 -2147483648\n"] },
-        { name: "all eight vertices at the centre", keys: ["5 -5\n", "5 -5\n"] },
-        { name: "not a number", keys: ["0 x\n"] },
-        { name: "a number out of range", keys: ["0 0\n", "2147483648 0\n"] },
-        { name: "Ctrl-D at the prompt", keys: [ctrl_d] },
-        { name: "a number sent with Ctrl-D, then the end", keys: ["0 0\n", `10${ctrl_d}`, ctrl_d] },
+        { name: "the README's example", ...typed("0 0\n", "10 0\n"), screenshot: true },
+        { name: "both pairs on one line", ...typed("0 0 10 0\n") },
+        { name: "the vertex's pair split over two lines", ...typed("-3 2\n", "4\n", "-1\n") },
+        { name: "a typing error taken back", page: ["0 0\n", `10 9${backspace}0\n`],
+          runs: [{ keys: ["0 0\n", "10 0\n"] }] },
+        { name: "huge and negative coordinates", ...typed("-2147483648 2147483647\n", "2147483647 -2147483648\n") },
+        { name: "all eight vertices at the centre", ...typed("5 -5\n", "5 -5\n") },
+        { name: "not a number", ...typed("0 x\n") },
+        { name: "a number out of range", ...typed("0 0\n", "2147483648 0\n") },
+        { name: "Ctrl-D at the prompt", ...typed(ctrlD) },
+        { name: "a number sent with Ctrl-D, then the end", ...typed("0 0\n", `10${ctrlD}`, ctrlD) },
+        { name: "two lines pasted", page: [{ paste: "0 0\n10 0\n" }], runs: [{ keys: ["0 0\n10 0\n"] }] },
+        { name: "a resize in the middle of the dialogue",
+          page: ["0 0\n", { resize: "other" }, "10 0\n", { resize: "back" }],
+          runs: [{ keys: ["0 0\n", "10 0\n"] }] },
+        { name: "the pair and a letter typed ahead", page: [{ paste: "0 0\n1 x\n" }], runs: [{ keys: ["0 0\n1 x\n"] }] },
     ],
     cmodulus: [
-        { name: "the README's example", keys: ["3 4\n"], screenshot: true },
-        { name: "single precision shows", keys: ["1000 1000\n"] },
-        { name: "the pair split over two lines", keys: ["3\n", "-4\n"] },
-        { name: "huge and negative parts", keys: ["-2147483648 -2147483648\n"] },
-        { name: "zero", keys: ["0 0\n"] },
-        { name: "not a number", keys: ["3 x\n"] },
-        { name: "a number out of range", keys: ["-2147483649 0\n"] },
-        { name: "Ctrl-D at the prompt", keys: [ctrl_d] },
-        { name: "a number sent with Ctrl-D, then the end", keys: [`5${ctrl_d}`, ctrl_d] },
+        { name: "the README's example", ...typed("3 4\n"), screenshot: true },
+        { name: "single precision shows", ...typed("1000 1000\n") },
+        { name: "the pair split over two lines", ...typed("3\n", "-4\n") },
+        { name: "huge and negative parts", ...typed("-2147483648 -2147483648\n") },
+        { name: "zero", ...typed("0 0\n") },
+        { name: "not a number", ...typed("3 x\n") },
+        { name: "a number out of range", ...typed("-2147483649 0\n") },
+        { name: "Ctrl-D at the prompt", ...typed(ctrlD) },
+        { name: "a number sent with Ctrl-D, then the end", ...typed(`5${ctrlD}`, ctrlD) },
+        ...commonCases,
     ],
     trigform: [
-        { name: "the README's example", keys: ["-3 4\n"], screenshot: true },
-        { name: "an angle next to a rounding tie", keys: ["2858929 13073854\n"] },
-        { name: "the pair split over two lines", keys: ["-3\n", "-4\n"] },
-        { name: "an angle that rounds to -180", keys: ["-2147483648 -1\n"] },
-        { name: "huge and negative parts", keys: ["2147483647 -2147483648\n"] },
-        { name: "zero, which has no angle", keys: ["0 0\n"] },
-        { name: "not a number", keys: ["4.5 1\n"] },
-        { name: "a number out of range", keys: ["1 99999999999\n"] },
-        { name: "Ctrl-D at the prompt", keys: [ctrl_d] },
+        { name: "the README's example", ...typed("-3 4\n"), screenshot: true },
+        { name: "an angle next to a rounding tie", ...typed("2858929 13073854\n") },
+        { name: "the pair split over two lines", ...typed("-3\n", "-4\n") },
+        { name: "an angle that rounds to -180", ...typed("-2147483648 -1\n") },
+        { name: "huge and negative parts", ...typed("2147483647 -2147483648\n") },
+        { name: "zero, which has no angle", ...typed("0 0\n") },
+        { name: "not a number", ...typed("4.5 1\n") },
+        { name: "a number out of range", ...typed("1 99999999999\n") },
+        { name: "Ctrl-D at the prompt", ...typed(ctrlD) },
+        ...commonCases,
     ],
+};
+
+// Links: the address types its input into the pane, which runs it.
+const links = {
+    dizidarodaz: [{ hash: "0,0,10,0", runs: [{ keys: ["0 0 10 0\n"] }] }],
+    cmodulus: [{ hash: "3,4", runs: [{ keys: ["3 4\n"] }] }, { hash: "3", runs: [{ waitsAfter: "3\n" }] }],
+    trigform: [{ hash: "-3,4", runs: [{ keys: ["-3 4\n"] }] }, { hash: "1,x", runs: [{ keys: ["1 x\n"] }] }],
 };
 
 const widths = [360, 1280];
@@ -69,53 +121,68 @@ function environment(name, hint) {
     return value;
 }
 
-// What the native program shows at a terminal for `keys`, and its status.
-function nativeTranscript(tool, program, keys) {
-    const run = spawnSync(tool, [program, ...keys], { encoding: "utf8" });
+const program = process.argv[2];
+if (!(program in cases)) {
+    console.error(`usage: page_test.mjs ${Object.keys(cases).join("|")}`);
+    process.exit(2);
+}
+const site = environment("WEB_SITE", "build the site: cmake --workflow --preset web");
+const built = "build the native programs and tools: cmake --workflow --preset test";
+const native = join(environment("NATIVE_PROGRAM_DIR", built), program);
+const tool = environment("TERMINAL_TRANSCRIPT", built);
+const screenshots = process.env.WEB_SCREENSHOTS ?? "screenshots";
+mkdirSync(screenshots, { recursive: true });
+
+// What the native program shows at a terminal for `keys`, each typed at
+// its prompt, and its status.
+function nativeAtTerminal(keys) {
+    const run = spawnSync(tool, [native, ...keys], { encoding: "utf8" });
     // The programs exit with 0 or 1; anything else is the tool's failure.
     if (run.status !== 0 && run.status !== 1) {
         throw new Error(`terminal_transcript failed (${run.error ?? run.status}): ${run.stderr}`);
     }
-    return { shown: run.stdout, status: run.status };
+    return { shown: run.stdout.replaceAll("\r\n", "\n"), status: run.status };
 }
 
-// The rows that a terminal `columns` wide shows for `text`: carriage
-// return, line feed and backspace move the cursor, and a character written
-// past the last column wraps to the next row, as xterm does.
-function renderRows(text, columns) {
-    const rows = [[]];
-    let row = 0, column = 0;
-    for (const c of text) {
-        if (c === "\r") {
-            column = 0;
-        } else if (c === "\n") {
-            row += 1;
-            rows[row] ??= [];
-        } else if (c === "\b") {
-            column = Math.max(0, Math.min(column, columns - 1) - 1);
-        } else {
-            if (column === columns) {
-                row += 1;
-                column = 0;
-                rows[row] ??= [];
-            }
-            rows[row][column] = c;
-            column += 1;
+// What it writes for input that was typed ahead, and so echoed before it.
+function nativeTypedAhead(input) {
+    const run = spawnSync(native, [], { input, encoding: "utf8" });
+    return { shown: run.stdout + run.stderr, status: run.status };
+}
+
+// Its first prompt.
+const firstPrompt = () => spawnSync(native, [], { input: "", encoding: "utf8" }).stdout;
+
+// What the pane must hold after `testCase`: the transcript of its runs;
+// the last run that ended, what it showed and its status, or null; and
+// whether the last run still waits for input.
+function expected(testCase) {
+    if (testCase.interrupted !== undefined) {
+        const shown = `${firstPrompt()}${testCase.interrupted}^C\n`;
+        return { shown, last: { shown, status: 130 }, waiting: false };
+    }
+    let shown = "";
+    let last = null;
+    let waiting = false;
+    testCase.runs.forEach((run, index) => {
+        if (index > 0) {
+            shown += testCase.enterBetween ? "\n" : "";
+            shown += `${shown.endsWith("\n") ? "" : "\n"}$ ${program}\n`;
         }
-    }
-    return trimRows(rows.map((cells) => Array.from(cells, (cell) => cell ?? " ").join("")));
-}
-
-function trimRows(rows) {
-    const trimmed = rows.map((line) => line.replaceAll("\u00a0", " ").trimEnd());
-    while (trimmed.length > 0 && trimmed.at(-1) === "") {
-        trimmed.pop();
-    }
-    return trimmed;
+        if (run.waitsAfter !== undefined) {
+            shown += `${firstPrompt()}${run.waitsAfter}`;
+            waiting = true;
+            return;
+        }
+        const result = run.typedAhead === undefined ? nativeAtTerminal(run.keys) : nativeTypedAhead(run.typedAhead);
+        shown += result.shown;
+        last = result;
+    });
+    return { shown, last, waiting };
 }
 
 // The numbers that the program printed, as the points they name.
-function printedPoints(program, shown) {
+function printedPoints(shown) {
     if (program === "dizidarodaz") {
         return [...shown.matchAll(/([A-H]) \[([^,\]]+), ([^\]]+)\]/g)]
             .map(([, label, x, y]) => ({ label, x: Number(x), y: Number(y), text: `${label} [${x}, ${y}]` }));
@@ -127,7 +194,7 @@ function printedPoints(program, shown) {
 }
 
 // The texts that the picture must show beside its points.
-function printedLabels(program, shown) {
+function printedLabels(shown) {
     if (program === "cmodulus") {
         return [`|z| = ${shown.match(/\| = (\S+)\./)[1]}`];
     }
@@ -166,18 +233,33 @@ function checkScale(points, centres) {
     return problems;
 }
 
-async function typeKeys(page, keys) {
-    for (const delivery of keys) {
-        for (const key of delivery) {
-            if (key === enter) {
-                await page.keyboard.press("Enter");
-            } else if (key === ctrl_d) {
-                await page.keyboard.press("Control+KeyD");
-            } else if (key === backspace) {
-                await page.keyboard.press("Backspace");
-            } else {
-                await page.keyboard.type(key);
+async function act(page, pane, actions, width) {
+    for (const action of actions) {
+        if (typeof action === "string") {
+            for (const key of action) {
+                if (key === enter) {
+                    await page.keyboard.press("Enter");
+                } else if (key === ctrlD) {
+                    await page.keyboard.press("Control+KeyD");
+                } else if (key === backspace) {
+                    await page.keyboard.press("Backspace");
+                } else {
+                    await page.keyboard.type(key);
+                }
             }
+        } else if (action.press !== undefined) {
+            await page.keyboard.press(action.press);
+        } else if (action.paste !== undefined) {
+            await page.evaluate((text) => navigator.clipboard.writeText(text), action.paste);
+            await page.keyboard.press("Control+KeyV");
+        } else if (action.insert !== undefined) {
+            await page.keyboard.insertText(action.insert);
+        } else if (action.resize !== undefined) {
+            const other = widths.find((w) => w !== width);
+            await page.setViewportSize({ width: action.resize === "back" ? width : other, height: 900 });
+        } else if (action.click !== undefined) {
+            await pane.locator(`[data-testid=${action.click}]`).click();
+            await pane.and(page.locator("[data-state=waiting]")).waitFor();
         }
     }
 }
@@ -185,18 +267,21 @@ async function typeKeys(page, keys) {
 // What the pane shows now.
 async function paneState(pane) {
     return pane.evaluate((section) => {
-        const host = section.querySelector("[data-testid=terminal]");
+        const terminal = section.querySelector("[data-testid=terminal]");
         const svg = section.querySelector("[data-testid=picture]");
         const box = (element) => {
             const r = element.getBoundingClientRect();
             return { left: r.left, right: r.right, top: r.top, bottom: r.bottom };
         };
+        // Every url(#id) in the picture names one element of the page, its
+        // own.
+        const references = Array.from(svg.querySelectorAll("*"), (node) => Array.from(node.attributes))
+            .flat().flatMap((attribute) => [...attribute.value.matchAll(/url\(#([^)]+)\)/g)].map((m) => m[1]));
         return {
             state: section.dataset.state,
             status: section.dataset.exitStatus,
-            columns: Number(host.dataset.columns),
-            rows: Array.from(host.querySelectorAll(".xterm-rows > div"), (row) => row.textContent),
-            terminal: box(host),
+            transcript: terminal.textContent,
+            terminal: box(terminal),
             picture: svg.checkVisibility() ? box(svg) : null,
             centres: Array.from(svg.querySelectorAll("[data-label]"), (point) => {
                 const r = point.getBoundingClientRect();
@@ -205,126 +290,87 @@ async function paneState(pane) {
             texts: Array.from(svg.querySelectorAll("text"), (text) => text.textContent),
             title: svg.querySelector("title")?.textContent ?? "",
             desc: svg.querySelector("desc")?.textContent ?? "",
-            page_width: document.documentElement.scrollWidth,
+            foreignReferences: references.filter((id) => {
+                const named = document.querySelectorAll(`[id="${id}"]`);
+                return named.length !== 1 || !svg.contains(named[0]);
+            }),
+            pageWidth: document.documentElement.scrollWidth,
         };
     }, await pane.elementHandle());
 }
 
 const overlap = (a, b) => a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 
-async function checkCase(page, url, program, tool, native, testCase, width, screenshots) {
+// The picture after a run that printed `shown` (status 0), or none.
+function checkPicture(shown, state) {
     const problems = [];
-    const errors = [];
-    const foreign = [];
-    page.removeAllListeners("console");
-    page.removeAllListeners("pageerror");
-    page.removeAllListeners("request");
-    page.on("console", (message) => message.type() === "error" && errors.push(message.text()));
-    page.on("pageerror", (error) => errors.push(error.message));
-    // Nothing comes from another host: the site is all there is.
-    page.on("request", (request) => {
-        if (!request.url().startsWith(url) && !request.url().startsWith("data:")) {
-            foreign.push(request.url());
+    if (state.picture === null) {
+        return ["no picture after a result"];
+    }
+    const points = printedPoints(shown);
+    const centres = points.map((p) => state.centres.find((c) => c.label === p.label));
+    if (centres.includes(undefined) || state.centres.length !== points.length) {
+        problems.push(`the picture's points are ${state.centres.map((c) => c.label)}, not ${points.map((p) => p.label)}`);
+    } else {
+        problems.push(...checkScale(points, centres));
+    }
+    for (const label of printedLabels(shown)) {
+        if (!state.texts.includes(label)) {
+            problems.push(`the picture does not show "${label}"`);
         }
-    });
-    await page.setViewportSize({ width, height: 900 });
-    await page.goto(url);
-    const pane = page.locator(`section[data-program="${program}"]`);
-    await pane.and(page.locator("[data-state=waiting]")).waitFor();
-    await pane.locator("[data-testid=terminal]").click();
-    await typeKeys(page, testCase.keys);
-    await pane.and(page.locator("[data-state=ended]")).waitFor({ timeout: 5000 }).catch(() => {
-        problems.push("the program did not end");
-    });
+    }
+    if (state.title === "" || !points.every((p) => state.desc.includes(p.text))) {
+        problems.push(`the picture's title and description do not list the points: "${state.title}", "${state.desc}"`);
+    }
+    if (state.foreignReferences.length > 0) {
+        problems.push(`the picture refers to ${state.foreignReferences} outside itself`);
+    }
+    if (overlap(state.picture, state.terminal)) {
+        problems.push("the picture covers the terminal");
+    }
+    return problems;
+}
 
-    const expected = nativeTranscript(tool, native, testCase.keys);
-    let shown = await paneState(pane);
-    // The rows that the terminal's window shows: the last ones.
-    const rows = renderRows(expected.shown, shown.columns).slice(-shown.rows.length);
-    const matches = () => JSON.stringify(trimRows(shown.rows)) === JSON.stringify(rows);
-    // The terminal renders on the next animation frames.
-    for (let tries = 0; tries < 50 && !matches(); tries += 1) {
-        await page.waitForTimeout(20);
-        shown = await paneState(pane);
+// Waits until the pane holds `expected`, for ten seconds at most: a safety
+// net, not a measurement.
+async function settled(pane, expected, waiting) {
+    let state = await paneState(pane);
+    const done = () => state.transcript === expected && state.state === (waiting ? "waiting" : "ended");
+    for (let tries = 0; tries < 500 && !done(); tries += 1) {
+        await pane.page().waitForTimeout(20);
+        state = await paneState(pane);
     }
-    if (!matches()) {
-        problems.push(`the terminal shows\n${trimRows(shown.rows).join("\n")}\n  where the native program shows\n${rows.join("\n")}`);
-    }
-    if (shown.status !== String(expected.status)) {
-        problems.push(`exit status ${shown.status}, where the native program's is ${expected.status}`);
-    }
+    return state;
+}
 
-    if (expected.status === 0) {
-        if (shown.picture === null) {
-            problems.push("no picture after a result");
-        } else {
-            const points = printedPoints(program, expected.shown);
-            const centres = points.map((p) => shown.centres.find((c) => c.label === p.label));
-            if (centres.includes(undefined) || shown.centres.length !== points.length) {
-                problems.push(`the picture's points are ${shown.centres.map((c) => c.label)}, not ${points.map((p) => p.label)}`);
-            } else {
-                problems.push(...checkScale(points, centres));
-            }
-            for (const label of printedLabels(program, expected.shown)) {
-                if (!shown.texts.includes(label)) {
-                    problems.push(`the picture does not show "${label}"`);
-                }
-            }
-            if (shown.title === "" || !points.every((p) => shown.desc.includes(p.text))) {
-                problems.push(`the picture's title and description do not list the points: "${shown.title}", "${shown.desc}"`);
-            }
-            if (overlap(shown.picture, shown.terminal)) {
-                problems.push("the picture covers the terminal");
-            }
-        }
-    } else if (shown.picture !== null) {
+function checkOutcome(state, expected, last, waiting, width) {
+    const problems = [];
+    if (state.transcript !== expected) {
+        problems.push(`the terminal holds\n${state.transcript}\n  where the native program shows\n${expected}`);
+    }
+    if (state.state !== (waiting ? "waiting" : "ended")) {
+        problems.push(`the pane is ${state.state}, not ${waiting ? "waiting" : "ended"}`);
+    }
+    if (last !== null && !waiting && state.status !== String(last.status)) {
+        problems.push(`exit status ${state.status}, where the native program's is ${last.status}`);
+    }
+    if (last !== null && last.status === 0) {
+        problems.push(...checkPicture(last.shown, state));
+    } else if (last !== null && state.picture !== null) {
         problems.push("a picture after an error");
     }
-    if (shown.page_width > width || shown.terminal.left < 0 || shown.terminal.right > width) {
-        problems.push(`the page is ${shown.page_width} px wide, the terminal at ${shown.terminal.left}..${shown.terminal.right} px`);
+    if (state.pageWidth > width || state.terminal.left < 0 || state.terminal.right > width) {
+        problems.push(`the page is ${state.pageWidth} px wide, the terminal at ${state.terminal.left}..${state.terminal.right} px`);
     }
-    if (testCase.screenshot && width === Math.max(...widths)) {
-        await pane.screenshot({ path: join(screenshots, `${program}.png`) });
-    }
-    problems.push(...errors.map((error) => `console error: ${error}`));
-    problems.push(...foreign.map((address) => `a request to another host: ${address}`));
     return problems;
 }
 
-// Keyboard only: Tab reaches the terminal, the program runs, and Tab and
-// Enter on the button run it again.
-async function checkKeyboardOnly(page, url, program) {
-    const problems = [];
-    await page.setViewportSize({ width: 1280, height: 900 });
-    await page.goto(url);
-    const pane = page.locator(`section[data-program="${program}"]`);
-    await pane.and(page.locator("[data-state=waiting]")).waitFor();
-    const inTerminal = () => pane.locator("[data-testid=terminal]").evaluate((host) => host.contains(document.activeElement));
-    let tabs = 0;
-    while (!(await inTerminal()) && tabs < 20) {
-        await page.keyboard.press("Tab");
-        tabs += 1;
-    }
-    if (!(await inTerminal())) {
-        return ["Tab never reaches the terminal"];
-    }
-    await typeKeys(page, cases[program][0].keys);
-    await pane.and(page.locator("[data-state=ended]")).waitFor({ timeout: 5000 });
-    await page.keyboard.press("Tab");
-    const onButton = await pane.locator("[data-testid=run-again]").evaluate((button) => button === document.activeElement);
-    if (!onButton) {
-        problems.push("Tab from the terminal does not reach the button that runs the program again");
-    }
-    await page.keyboard.press("Enter");
-    await pane.and(page.locator("[data-state=waiting]")).waitFor({ timeout: 5000 }).catch(() => {
-        problems.push("the program did not run again");
-    });
-    return problems;
-}
+let browser, context, page, server, url;
+const errors = [];
 
-async function serve(site) {
-    const server = spawn("python3", ["-u", "-m", "http.server", "0", "--bind", "127.0.0.1", "--directory", site],
-                         { stdio: ["ignore", "pipe", "ignore"] });
+before(async () => {
+    server = spawn("python3", ["-u", "-m", "http.server", "0", "--bind", "127.0.0.1", "--directory", site],
+                   { stdio: ["ignore", "pipe", "ignore"] });
     const port = await new Promise((resolve, reject) => {
         server.stdout.on("data", (data) => {
             const found = String(data).match(/port (\d+)/);
@@ -334,43 +380,123 @@ async function serve(site) {
         });
         server.on("exit", (code) => reject(new Error(`the file server ended (${code})`)));
     });
-    return { server, url: `http://127.0.0.1:${port}/` };
-}
-
-const program = process.argv[2];
-if (!(program in cases)) {
-    console.error(`usage: page_test.mjs ${Object.keys(cases).join("|")}`);
-    process.exit(2);
-}
-const site = environment("WEB_SITE", "build the site: cmake --workflow --preset web");
-const built = "build the native programs and tools: cmake --workflow --preset test";
-const native = join(environment("NATIVE_PROGRAM_DIR", built), program);
-const tool = environment("TERMINAL_TRANSCRIPT", built);
-const screenshots = process.env.WEB_SCREENSHOTS ?? "screenshots";
-mkdirSync(screenshots, { recursive: true });
-
-const { server, url } = await serve(site);
-const browser = await chromium.launch({ executablePath: process.env.CHROMIUM ?? "/usr/bin/chromium",
-                                        args: ["--no-sandbox"] });
-let failed = 0;
-try {
-    const page = await browser.newPage();
-    for (const width of widths) {
-        for (const testCase of cases[program]) {
-            const problems = await checkCase(page, url, program, tool, native, testCase, width, screenshots);
-            console.log(`${problems.length === 0 ? "ok  " : "FAIL"} ${program}, ${testCase.name}, ${width} px`);
-            for (const problem of problems) {
-                console.log(`     ${problem.replaceAll("\n", "\n     ")}`);
-            }
-            failed += problems.length === 0 ? 0 : 1;
+    url = `http://127.0.0.1:${port}/`;
+    browser = await chromium.launch({ executablePath: process.env.CHROMIUM ?? "/usr/bin/chromium" });
+    context = await browser.newContext();
+    await context.grantPermissions(["clipboard-read", "clipboard-write"], { origin: url });
+    page = await context.newPage();
+    page.on("console", (message) => message.type() === "error" && errors.push(`console error: ${message.text()}`));
+    page.on("pageerror", (error) => errors.push(`page error: ${error.message}`));
+    // Nothing comes from another host: the site is all there is.
+    page.on("request", (request) => {
+        if (!request.url().startsWith(url) && !request.url().startsWith("data:")) {
+            errors.push(`a request to another host: ${request.url()}`);
         }
-    }
-    const problems = await checkKeyboardOnly(page, url, program);
-    console.log(`${problems.length === 0 ? "ok  " : "FAIL"} ${program}, keyboard only`);
-    problems.forEach((problem) => console.log(`     ${problem}`));
-    failed += problems.length === 0 ? 0 : 1;
-} finally {
-    await browser.close();
-    server.kill();
+    });
+});
+
+after(async () => {
+    await browser?.close();
+    server?.kill();
+});
+
+// Opens the page anew at `width` (and `hash`) and returns the program's
+// pane.
+async function open(width, hash = "") {
+    await page.goto("about:blank");
+    errors.length = 0;
+    await page.setViewportSize({ width, height: 900 });
+    await page.goto(`${url}${hash}`);
+    return page.locator(`section[data-program="${program}"]`);
 }
-process.exitCode = failed === 0 ? 0 : 1;
+
+for (const width of widths) {
+    for (const testCase of cases[program]) {
+        test(`${program}, ${testCase.name}, ${width} px`, async () => {
+            const pane = await open(width);
+            await pane.and(page.locator("[data-state=waiting]")).waitFor();
+            await pane.locator("[data-testid=terminal]").click();
+            await act(page, pane, testCase.page, width);
+            const { shown, last, waiting } = expected(testCase);
+            const state = await settled(pane, shown, waiting);
+            const problems = [...checkOutcome(state, shown, last, waiting, width), ...errors];
+            if (testCase.screenshot && width === Math.max(...widths)) {
+                await pane.screenshot({ path: join(screenshots, `${program}.png`) });
+            }
+            assert.deepEqual(problems, []);
+        });
+    }
+    for (const link of links[program]) {
+        test(`${program}, the link #${program}=${link.hash}, ${width} px`, async () => {
+            const pane = await open(width, `#${program}=${link.hash}`);
+            const { shown, last, waiting } = expected(link);
+            const state = await settled(pane, shown, waiting);
+            const problems = [...checkOutcome(state, shown, last, waiting, width), ...errors];
+            if (!waiting) {
+                const href = await pane.locator("[data-testid=link]").getAttribute("href");
+                if (href !== `#${program}=${link.hash}`) {
+                    problems.push(`the pane links to ${href}`);
+                }
+            }
+            assert.deepEqual(problems, []);
+        });
+    }
+}
+
+test(`${program}, the clipboard`, async () => {
+    const pane = await open(1280);
+    await pane.and(page.locator("[data-state=waiting]")).waitFor();
+    await pane.locator("[data-testid=terminal]").click();
+    await act(page, pane, cases[program][0].page, 1280);
+    const { shown, last } = expected(cases[program][0]);
+    await settled(pane, shown, false);
+    // Ctrl-C with a selection copies it, and the program is not touched.
+    await pane.locator(".transcript").evaluate((transcript) => {
+        window.getSelection().selectAllChildren(transcript);
+    });
+    await page.keyboard.press("Control+KeyC");
+    const copied = await page.evaluate(() => navigator.clipboard.readText());
+    assert.equal(copied.trim(), shown.trim());
+    assert.equal(await pane.getAttribute("data-exit-status"), String(last.status));
+    // The button copies the whole transcript.
+    await page.evaluate(() => navigator.clipboard.writeText(""));
+    await pane.locator("[data-testid=copy]").click();
+    assert.equal(await page.evaluate(() => navigator.clipboard.readText()), shown);
+    assert.deepEqual(errors, []);
+});
+
+// Another pane that ran and ran again leaves this pane's picture whole.
+test(`${program}, after another pane's Run again`, async () => {
+    const otherName = program === "cmodulus" ? "trigform" : "cmodulus";
+    await open(1280);
+    const other = page.locator(`section[data-program="${otherName}"]`);
+    await other.and(page.locator("[data-state=waiting]")).waitFor();
+    await other.locator("[data-testid=terminal]").click();
+    await act(page, other, ["3 4\n", { click: "run-again" }], 1280);
+    const pane = page.locator(`section[data-program="${program}"]`);
+    await pane.and(page.locator("[data-state=waiting]")).waitFor();
+    await pane.locator("[data-testid=terminal]").click();
+    await act(page, pane, cases[program][0].page, 1280);
+    const { shown, last } = expected(cases[program][0]);
+    const state = await settled(pane, shown, false);
+    assert.deepEqual([...checkOutcome(state, shown, last, false, 1280), ...errors], []);
+});
+
+// Keyboard only: Tab reaches the terminal, the program runs, and Tab and
+// Enter on the button run it again.
+test(`${program}, keyboard only`, async () => {
+    const pane = await open(1280);
+    await pane.and(page.locator("[data-state=waiting]")).waitFor();
+    const inTerminal = () => pane.locator("[data-testid=terminal]").evaluate((host) => host.contains(document.activeElement));
+    for (let tabs = 0; tabs < 20 && !(await inTerminal()); tabs += 1) {
+        await page.keyboard.press("Tab");
+    }
+    assert.ok(await inTerminal(), "Tab never reaches the terminal");
+    await act(page, pane, cases[program][0].page, 1280);
+    await pane.and(page.locator("[data-state=ended]")).waitFor({ timeout: 5000 });
+    await page.keyboard.press("Tab");
+    const onButton = await pane.locator("[data-testid=run-again]").evaluate((button) => button === document.activeElement);
+    assert.ok(onButton, "Tab from the terminal does not reach the button that runs the program again");
+    await page.keyboard.press("Enter");
+    await pane.and(page.locator("[data-state=waiting]")).waitFor({ timeout: 5000 });
+});
