@@ -49,6 +49,7 @@ class Pane {
         this.history = [];
         this.recalled = 0;        // how far back Up went in the history
         this.draft = "";          // the line as typed before Up
+        this.linked = undefined;  // a link's line, typed when the program next waits
         this.runs = 0;
 
         this.line.addEventListener("keydown", (event) => this.key(event));
@@ -89,6 +90,7 @@ class Pane {
                                    () => this.waiting());
         this.run = run;
         this.output = { stdout: "", stderr: "" };
+        this.resultFrom = 0;      // where stdout goes on after the latest prompt
         this.link.hidden = true;
         this.again.hidden = true;
         delete this.section.dataset.exitStatus;
@@ -101,6 +103,7 @@ class Pane {
 
     // The program waits for a line: a link's, if one waits to be typed.
     waiting() {
+        this.resultFrom = this.output.stdout.length;
         this.setStatus("waiting", "Running: type the numbers, then Enter.");
         if (this.linked !== undefined) {
             this.line.value = this.linked;
@@ -250,7 +253,7 @@ class Pane {
         const again = "Enter or the button runs it again.";
         if (status === 0) {
             this.setStatus("ended", `Finished (exit status 0). ${again}`);
-            this.announcement.textContent = this.output.stdout.trimEnd().split("\n").at(-1);
+            this.announcement.textContent = this.output.stdout.slice(this.resultFrom);
             const drawn = drawPicture(this.picture, this.name, this.output.stdout, run.input);
             this.picture.toggleAttribute("hidden", !drawn);
         } else {
