@@ -10,12 +10,12 @@
 // returns it.  Each line costs the same, however many came before.
 import { Fd, WASI, WASIProcExit, wasi } from "@bjorn3/browser_wasi_shim";
 
-// Where a suspended program's stack is kept: from the end of the memory
-// that the linker leaves unused at the bottom to the start of the
-// programs' data (web/CMakeLists.txt).  The first two words say where the
-// saved stack ends and where the room for it does.
+// Where a suspended program's stack is kept: from 1024, above the low
+// kilobyte that the linker leaves alone anyway, to the start of the
+// program's data, which the build moved up and exports as __global_base
+// (web/CMakeLists.txt).  The first two words say where the saved stack
+// ends and where the room for it does.
 const asyncifyData = 1024;
-const asyncifyEnd = 4096;
 
 // The program's three streams are one terminal: character devices that can
 // be read and written, not seeked, which is how wasi-libc's isatty() tells
@@ -150,7 +150,7 @@ export class ProgramRun {
             } else if (fd === 0 && this.#keyboard.chunks.length === 0) {
                 const header = new Int32Array(this.#exports.memory.buffer, asyncifyData, 2);
                 header[0] = asyncifyData + 8;
-                header[1] = asyncifyEnd;
+                header[1] = this.#exports.__global_base.value;
                 this.#exports.asyncify_start_unwind(asyncifyData);
                 this.#unwinding = true;
                 return wasi.ERRNO_SUCCESS;
