@@ -465,6 +465,33 @@ test(`${program}, the clipboard`, async () => {
     assert.deepEqual(errors, []);
 });
 
+// What is typed while the program loads is kept, and the program reads it
+// as typed ahead: its echo comes before the prompt.
+test(`${program}, typed while the program loads`, async () => {
+    let release;
+    const loaded = new Promise((resolve) => { release = resolve; });
+    await page.route(`**/programs/${program}.wasm`, async (route) => {
+        await loaded;
+        await route.continue();
+    });
+    try {
+        const pane = await open(1280);
+        await pane.and(page.locator("[data-state=loading]")).waitFor();
+        await pane.locator("[data-testid=terminal]").click();
+        const input = cases[program][0].runs[0].keys.join("");
+        await act(page, pane, [input], 1280);
+        assert.match(await pane.locator("[data-testid=status]").textContent(), /^Loading/);
+        release();
+        const last = nativeTypedAhead(input);
+        const shown = `${input}${last.shown}`;
+        const state = await settled(pane, shown, false);
+        assert.deepEqual([...checkOutcome(state, shown, last, false, 1280), ...errors], []);
+    } finally {
+        release();
+        await page.unroute(`**/programs/${program}.wasm`);
+    }
+});
+
 // Another pane that ran and ran again leaves this pane's picture whole.
 test(`${program}, after another pane's Run again`, async () => {
     const otherName = program === "cmodulus" ? "trigform" : "cmodulus";
