@@ -181,16 +181,34 @@ function expected(testCase) {
     return { shown, last, waiting };
 }
 
-// The numbers that the program printed, as the points they name.
+// The points that the program printed, with their coordinates as printed:
+// for dizidarodaz A to H, for cmodulus and trigform the origin 0 and z.
 function printedPoints(shown) {
     if (program === "dizidarodaz") {
-        return [...shown.matchAll(/([A-H]) \[([^,\]]+), ([^\]]+)\]/g)]
-            .map(([, label, x, y]) => ({ label, x: Number(x), y: Number(y), text: `${label} [${x}, ${y}]` }));
+        return [...shown.matchAll(/([A-H]) \[([^,\]]+), ([^\]]+)\]/g)].map(([, label, x, y]) => ({ label, x, y }));
     }
     const found = program === "cmodulus" ? shown.match(/\|(-?\d+) \+ (-?\d+)i\| = (\S+)\./)
                                          : shown.match(/(-?\d+)\+i\*(-?\d+) = (\S+)\*\(cos\(([^)]+)\)/);
     const [, a, b] = found;
-    return [{ label: "0", x: 0, y: 0, text: "[0, 0]" }, { label: "z", x: Number(a), y: Number(b), text: `[${a}, ${b}]` }];
+    return [{ label: "0", x: "0", y: "0" }, { label: "z", x: a, y: b }];
+}
+
+// The parts that the picture of `shown` must have.
+function expectedParts(shown) {
+    if (program === "dizidarodaz") {
+        return ["radius"];
+    }
+    return program === "cmodulus" ? ["leg-a", "leg-b", "modulus"] : ["r", "angle"];
+}
+
+// Whether the picture of `shown` is one that a drawing would mislead
+// about, and says so in a sentence instead: eight vertices in one place,
+// or z = 0.
+function degenerate(shown, points) {
+    if (program === "dizidarodaz") {
+        return new Set(points.map((p) => `${Number(p.x)},${Number(p.y)}`)).size === 1;
+    }
+    return /\| = 0\.0+\.|= 0\.00\*/.test(shown);
 }
 
 // The texts that the picture must show beside its points.
@@ -285,8 +303,14 @@ async function paneState(pane) {
             picture: svg.checkVisibility() ? box(svg) : null,
             centres: Array.from(svg.querySelectorAll("[data-label]"), (point) => {
                 const r = point.getBoundingClientRect();
-                return { label: point.dataset.label, x: (r.left + r.right) / 2, y: (r.top + r.bottom) / 2 };
+                return { label: point.dataset.label, printedX: point.dataset.x, printedY: point.dataset.y,
+                         x: (r.left + r.right) / 2, y: (r.top + r.bottom) / 2 };
             }),
+            ticks: Array.from(svg.querySelectorAll("[data-part=tick]"),
+                              (tick) => ({ axis: tick.dataset.axis, value: Number(tick.dataset.value) })),
+            grid: svg.querySelectorAll("[data-part=grid]").length,
+            parts: Array.from(svg.querySelectorAll("[data-part]"), (part) => part.dataset.part),
+            notes: Array.from(svg.querySelectorAll("[data-part=note]"), (part) => part.textContent),
             texts: Array.from(svg.querySelectorAll("text"), (text) => text.textContent),
             title: svg.querySelector("title")?.textContent ?? "",
             desc: svg.querySelector("desc")?.textContent ?? "",
@@ -301,25 +325,64 @@ async function paneState(pane) {
 
 const overlap = (a, b) => a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 
+// Whether `values` are round ticks: distinct, increasing multiples of one
+// step of 1, 2 or 5 times a power of ten.
+function roundTicks(values) {
+    if (values.length < 2) {
+        return false;
+    }
+    const step = values[1] - values[0];
+    const mantissa = step / 10 ** Math.floor(Math.log10(step));
+    const nice = [1, 2, 5, 10].some((m) => Math.abs(mantissa - m) < 1e-6);
+    return nice && values.every((value, i) => i === 0 || Math.abs(value - values[i - 1] - step) < step * 1e-6) &&
+        values.every((value) => Math.abs(value / step - Math.round(value / step)) < 1e-6);
+}
+
 // The picture after a run that printed `shown` (status 0), or none.
 function checkPicture(shown, state) {
     const problems = [];
     if (state.picture === null) {
         return ["no picture after a result"];
     }
-    const points = printedPoints(shown);
-    const centres = points.map((p) => state.centres.find((c) => c.label === p.label));
-    if (centres.includes(undefined) || state.centres.length !== points.length) {
-        problems.push(`the picture's points are ${state.centres.map((c) => c.label)}, not ${points.map((p) => p.label)}`);
-    } else {
-        problems.push(...checkScale(points, centres));
+    const printed = printedPoints(shown);
+    const isDegenerate = degenerate(shown, printed);
+    // The points that the picture shows, where their data-x and data-y put
+    // them under one scale; the printed ones among them, as printed.
+    const shownPoints = state.centres.map((c) => ({ label: c.label, x: Number(c.printedX), y: Number(c.printedY),
+                                                    text: `${c.label} [${c.printedX}, ${c.printedY}]` }));
+    problems.push(...checkScale(shownPoints, state.centres));
+    for (const p of isDegenerate && program === "dizidarodaz" ? [] : printed) {
+        const found = state.centres.find((c) => c.label === p.label);
+        if (found === undefined || found.printedX !== p.x || found.printedY !== p.y) {
+            problems.push(`the picture does not show ${p.label} at [${p.x}, ${p.y}]`);
+        }
+    }
+    if (program === "dizidarodaz" && !state.centres.some((c) => c.label === "S")) {
+        problems.push("the picture does not show the centre S");
+    }
+    if (isDegenerate !== (state.notes.length > 0)) {
+        problems.push(`the picture's notes are ${JSON.stringify(state.notes)}`);
+    }
+    for (const part of isDegenerate ? [] : expectedParts(shown)) {
+        if (!state.parts.includes(part)) {
+            problems.push(`the picture has no ${part}`);
+        }
+    }
+    for (const axis of ["x", "y"]) {
+        const values = state.ticks.filter((tick) => tick.axis === axis).map((tick) => tick.value);
+        if (!roundTicks(values)) {
+            problems.push(`the ${axis} axis's ticks ${values} are not round, distinct and increasing`);
+        }
+    }
+    if (state.grid === 0) {
+        problems.push("the picture has no grid");
     }
     for (const label of printedLabels(shown)) {
         if (!state.texts.includes(label)) {
             problems.push(`the picture does not show "${label}"`);
         }
     }
-    if (state.title === "" || !points.every((p) => state.desc.includes(p.text))) {
+    if (state.title === "" || !printed.every((p) => state.desc.includes(`[${p.x}, ${p.y}]`))) {
         problems.push(`the picture's title and description do not list the points: "${state.title}", "${state.desc}"`);
     }
     if (state.foreignReferences.length > 0) {
