@@ -37,6 +37,7 @@ class Pane {
         const text = section.querySelector(".transcript");
         text.append(this.transcript, this.line);
         this.picture = section.querySelector("[data-testid=picture]");
+        this.download = section.querySelector("[data-testid=download-picture]");
         this.status = section.querySelector("[data-testid=status]");
         this.announcement = section.querySelector("[data-testid=announcement]");
         this.again = section.querySelector("[data-testid=run-again]");
@@ -256,12 +257,14 @@ class Pane {
             this.announcement.textContent = this.output.stdout.slice(this.resultFrom);
             const drawn = drawPicture(this.picture, this.name, this.output.stdout, run.input);
             this.picture.toggleAttribute("hidden", !drawn);
+            this.offerDownload(drawn, run.input);
         } else {
             const message = this.output.stderr.trim().replace(`${this.name}: `, "");
             const outcome = status === 130 ? "Interrupted" : `Error: ${message}`;
             this.setStatus("ended", `${outcome} (exit status ${status}). ${again}`);
             this.announcement.textContent = outcome;
             this.picture.toggleAttribute("hidden", true);
+            this.offerDownload(false);
         }
         // A link that types this run's input again.
         const words = run.input.trim().split(/\s+/).filter((word) => word !== "");
@@ -286,6 +289,21 @@ class Pane {
         }
     }
 
+    // The picture as a file of its own, for a worksheet: an SVG with its
+    // styles written into it, named after the program and the input.
+    offerDownload(drawn, input = "") {
+        URL.revokeObjectURL(this.download.href);
+        this.download.hidden = !drawn;
+        if (!drawn) {
+            this.download.removeAttribute("href");
+            return;
+        }
+        const file = standalone(this.picture);
+        const words = input.trim().split(/\s+/).join(",").replace(/[^-0-9,]/g, "");
+        this.download.download = `${this.name}-${words}.svg`;
+        this.download.href = URL.createObjectURL(new Blob([file], { type: "image/svg+xml" }));
+    }
+
     failed(error) {
         this.run = null;
         this.setStatus("failed", `${this.name} failed: ${error.message}`);
@@ -300,6 +318,26 @@ class Pane {
     copyTranscript() {
         navigator.clipboard.writeText(this.transcript.data).catch((error) => console.error(error));
     }
+}
+
+// The styles that a picture's parts take from the page.
+const pictureStyles = ["fill", "fill-opacity", "stroke", "stroke-width", "stroke-dasharray", "font-family",
+                       "font-size", "font-weight", "visibility"];
+
+// `svg` as a standalone SVG file, its styles written into its elements.
+function standalone(svg) {
+    const copy = svg.cloneNode(true);
+    const originals = [svg, ...svg.querySelectorAll("*")];
+    [copy, ...copy.querySelectorAll("*")].forEach((node, i) => {
+        const style = getComputedStyle(originals[i]);
+        node.setAttribute("style", pictureStyles.map((name) => `${name}:${style.getPropertyValue(name)}`).join(";"));
+        node.removeAttribute("class");
+        node.removeAttribute("tabindex");
+    });
+    copy.removeAttribute("hidden");
+    copy.setAttribute("width", "400");
+    copy.setAttribute("height", "400");
+    return `<?xml version="1.0" encoding="UTF-8"?>\n${new XMLSerializer().serializeToString(copy)}\n`;
 }
 
 const panes = new Map();

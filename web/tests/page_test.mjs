@@ -18,6 +18,7 @@ import { after, before, test } from "node:test";
 import assert from "node:assert/strict";
 import { spawn, spawnSync } from "node:child_process";
 import { existsSync, mkdirSync } from "node:fs";
+import { readFile } from "node:fs/promises";
 import { join } from "node:path";
 import { chromium } from "playwright-core";
 
@@ -553,6 +554,29 @@ test(`${program}, typed while the program loads`, async () => {
         release();
         await page.unroute(`**/programs/${program}.wasm`);
     }
+});
+
+// "Download picture" saves the picture as an SVG that holds the same points.
+test(`${program}, the picture downloaded`, async () => {
+    const pane = await open(1280);
+    await pane.and(page.locator("[data-state=waiting]")).waitFor();
+    await pane.locator("[data-testid=terminal]").click();
+    await act(page, pane, cases[program][0].page, 1280);
+    await pane.and(page.locator("[data-state=ended]")).waitFor();
+    const [download] = await Promise.all([page.waitForEvent("download"),
+                                          pane.locator("[data-testid=download-picture]").click()]);
+    const file = await readFile(await download.path(), "utf8");
+    assert.match(download.suggestedFilename(), new RegExp(`^${program}-[-0-9,]+\\.svg$`));
+    const pointsOf = (text) => page.evaluate((svgText) => {
+        const parsed = new DOMParser().parseFromString(svgText, "image/svg+xml");
+        if (parsed.querySelector("parsererror") !== null) {
+            return null;
+        }
+        return Array.from(parsed.querySelectorAll("[data-label]"), (p) => `${p.dataset.label} [${p.dataset.x}, ${p.dataset.y}]`);
+    }, text);
+    const shownPicture = await pane.locator("[data-testid=picture]").evaluate((svg) => svg.outerHTML);
+    assert.deepEqual(await pointsOf(file), await pointsOf(shownPicture));
+    assert.deepEqual(errors, []);
 });
 
 // Another pane that ran and ran again leaves this pane's picture whole.
