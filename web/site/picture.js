@@ -34,10 +34,10 @@ const superscripts = { "-": "⁻", 0: "⁰", 1: "¹", 2: "²", 3: "³", 4: "⁴"
 // whole axis, which `power` then names ("× 10⁹").
 function ticks(low, high) {
     const span = high - low;
-    let power = 10 ** Math.floor(Math.log10(span / 8));
-    let step = power;
+    const unit = 10 ** Math.floor(Math.log10(span / 8));
+    let step = unit;
     for (const multiple of [1, 2, 5, 10, 20]) {
-        step = multiple * power;
+        step = multiple * unit;
         if (Math.floor(high / step) - Math.ceil(low / step) + 1 <= 8) {
             break;
         }
@@ -52,7 +52,7 @@ function ticks(low, high) {
         return { values: values.map((value, i) => ({ value, text: full[i] })), power: "" };
     }
     const exponent = Math.floor(Math.log10(Math.max(...values.map(Math.abs))));
-    power = 10 ** exponent;
+    const power = 10 ** exponent;
     const mantissaDecimals = Math.max(0, exponent - Math.floor(Math.log10(step) + 1e-9));
     const written = `× 10${[...String(exponent)].map((c) => superscripts[c]).join("")}`;
     return {
