@@ -14,6 +14,7 @@
 import { readFileSync, readSync, writeSync, fstatSync } from "node:fs";
 import { isatty } from "node:tty";
 import { Fd, WASI, wasi } from "@bjorn3/browser_wasi_shim";
+import { pollOneoff } from "./poll-oneoff.js";
 
 const pause = new Int32Array(new SharedArrayBuffer(4));
 
@@ -99,20 +100,6 @@ class HostFd extends Fd {
     }
 }
 
-// poll_oneoff as wasi-libc's ioctl(FIONREAD) asks it, answered as Node.js
-// can: how much a descriptor holds it cannot tell, so 0; a clock at once.
-function pollOneoff(memory, subscriptions, events, count, eventCount) {
-    const view = new DataView(memory.buffer);
-    for (let i = 0; i < count; i += 1) {
-        const event = events + 32 * i;
-        new Uint8Array(memory.buffer, event, 32).fill(0);
-        view.setBigUint64(event, view.getBigUint64(subscriptions + 48 * i, true), true);
-        view.setUint8(event + 10, view.getUint8(subscriptions + 48 * i + 8));
-    }
-    view.setUint32(eventCount, count, true);
-    return wasi.ERRNO_SUCCESS;
-}
-
 const [path, ...args] = process.argv.slice(2);
 if (path === undefined) {
     process.stderr.write("usage: run-wasm.mjs PROGRAM.wasm [ARGUMENTS...]\n");
@@ -120,7 +107,8 @@ if (path === undefined) {
 }
 const program = new WASI([path, ...args], [], [new HostFd(0), new HostFd(1), new HostFd(2)]);
 let memory = null;
-const imports = { ...program.wasiImport, poll_oneoff: (...poll) => pollOneoff(memory, ...poll) };
+// How much a descriptor holds Node.js cannot tell: 0.
+const imports = { ...program.wasiImport, poll_oneoff: (...poll) => pollOneoff(memory, () => 0, ...poll) };
 const { instance } = await WebAssembly.instantiate(readFileSync(path), { wasi_snapshot_preview1: imports });
 memory = instance.exports.memory;
 process.exitCode = program.start(instance);

@@ -9,6 +9,7 @@
 // once a chunk comes the program is rewound into the same read, which then
 // returns it.  Each line costs the same, however many came before.
 import { Fd, WASI, WASIProcExit, wasi } from "@bjorn3/browser_wasi_shim";
+import { pollOneoff } from "./poll-oneoff.js";
 
 // Where a suspended program's stack is kept: from 1024, above the low
 // kilobyte that the linker leaves alone anyway, to the start of the
@@ -70,28 +71,6 @@ class Screen extends TerminalFd {
         this.write(this.stream, data.slice());
         return { ret: wasi.ERRNO_SUCCESS, nwritten: data.length };
     }
-}
-
-// poll_oneoff as wasi-libc's ioctl(FIONREAD) asks it: for the keyboard, an
-// event that says how many bytes it holds; for a clock, an event at once.
-function pollOneoff(memory, keyboard, subscriptions, events, count, eventCount) {
-    const view = new DataView(memory.buffer);
-    let written = 0;
-    for (let i = 0; i < count; i += 1) {
-        const subscription = subscriptions + 48 * i;
-        const type = view.getUint8(subscription + 8);
-        const event = events + 32 * written;
-        new Uint8Array(memory.buffer, event, 32).fill(0);
-        view.setBigUint64(event, view.getBigUint64(subscription, true), true);
-        view.setUint8(event + 10, type);
-        if (type === wasi.EVENTTYPE_FD_READ) {
-            const fd = view.getUint32(subscription + 16, true);
-            view.setBigUint64(event + 16, BigInt(fd === 0 ? keyboard.waiting() : 0), true);
-        }
-        written += 1;
-    }
-    view.setUint32(eventCount, written, true);
-    return wasi.ERRNO_SUCCESS;
 }
 
 // One run of the compiled `module` as the program `name`; `write(stream,
@@ -157,7 +136,8 @@ export class ProgramRun {
             }
             return program.wasiImport.fd_read(fd, ...rest);
         };
-        imports.poll_oneoff = (...args) => pollOneoff(this.#exports.memory, this.#keyboard, ...args);
+        const waiting = (fd) => (fd === 0 ? this.#keyboard.waiting() : 0);
+        imports.poll_oneoff = (...args) => pollOneoff(this.#exports.memory, waiting, ...args);
         const instance = await WebAssembly.instantiate(this.module, { wasi_snapshot_preview1: imports });
         this.#exports = instance.exports;
         program.inst = instance;

@@ -464,6 +464,12 @@ after(async () => {
     server?.kill();
 });
 
+// Waits until `pane`'s program asks for input, and clicks its terminal.
+async function readyToType(pane) {
+    await pane.and(page.locator("[data-state=waiting]")).waitFor();
+    await pane.locator("[data-testid=terminal]").click();
+}
+
 // Opens the page anew at `width` (and `hash`) and returns the program's
 // pane.
 async function open(width, hash = "") {
@@ -478,8 +484,7 @@ for (const width of widths) {
     for (const testCase of cases[program]) {
         test(`${program}, ${testCase.name}, ${width} px`, async () => {
             const pane = await open(width);
-            await pane.and(page.locator("[data-state=waiting]")).waitFor();
-            await pane.locator("[data-testid=terminal]").click();
+            await readyToType(pane);
             await act(page, pane, testCase.page, width);
             const { shown, last, waiting } = expected(testCase);
             const state = await settled(pane, shown, waiting);
@@ -509,8 +514,7 @@ for (const width of widths) {
 
 test(`${program}, the clipboard`, async () => {
     const pane = await open(1280);
-    await pane.and(page.locator("[data-state=waiting]")).waitFor();
-    await pane.locator("[data-testid=terminal]").click();
+    await readyToType(pane);
     await act(page, pane, cases[program][0].page, 1280);
     const { shown, last } = expected(cases[program][0]);
     await settled(pane, shown, false);
@@ -559,8 +563,7 @@ test(`${program}, typed while the program loads`, async () => {
 // "Download picture" saves the picture as an SVG that holds the same points.
 test(`${program}, the picture downloaded`, async () => {
     const pane = await open(1280);
-    await pane.and(page.locator("[data-state=waiting]")).waitFor();
-    await pane.locator("[data-testid=terminal]").click();
+    await readyToType(pane);
     await act(page, pane, cases[program][0].page, 1280);
     await pane.and(page.locator("[data-state=ended]")).waitFor();
     const [download] = await Promise.all([page.waitForEvent("download"),
@@ -584,12 +587,10 @@ test(`${program}, after another pane's Run again`, async () => {
     const otherName = program === "cmodulus" ? "trigform" : "cmodulus";
     await open(1280);
     const other = page.locator(`section[data-program="${otherName}"]`);
-    await other.and(page.locator("[data-state=waiting]")).waitFor();
-    await other.locator("[data-testid=terminal]").click();
+    await readyToType(other);
     await act(page, other, ["3 4\n", { click: "run-again" }], 1280);
     const pane = page.locator(`section[data-program="${program}"]`);
-    await pane.and(page.locator("[data-state=waiting]")).waitFor();
-    await pane.locator("[data-testid=terminal]").click();
+    await readyToType(pane);
     await act(page, pane, cases[program][0].page, 1280);
     const { shown, last } = expected(cases[program][0]);
     const state = await settled(pane, shown, false);
