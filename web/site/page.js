@@ -12,14 +12,30 @@
 // lines.  A pasted text is typed as it stands, each line end delivering a
 // line.  What the program has not read when it ends goes to the next run,
 // as typed ahead; so does what is typed before the program has loaded.
+//
+// The page's own words are in Czech or in English, as the visitor chose
+// (and the page remembers); every text that it shows is written again in
+// the other language when the visitor switches.
 import { ProgramRun } from "./run-program.js";
 import { drawPicture } from "./picture.js";
+import { resultNotes } from "./notes.js";
+import { defaultLanguage, texts } from "./texts.js";
 
 const encoder = new TextEncoder();
 const decoder = new TextDecoder();
 
 // Longest text that a link may type.
 const longestLink = 200;
+
+// The visitor's language, remembered where the browser lets the page.
+const languageKey = "language";
+let language = defaultLanguage;
+try {
+    language = texts[localStorage.getItem(languageKey)] ? localStorage.getItem(languageKey) : defaultLanguage;
+} catch {
+    // No storage here (a private window, a file's origin): the default.
+}
+const words = () => texts[language];
 
 class Pane {
     constructor(section) {
@@ -32,10 +48,19 @@ class Pane {
         this.line.autocomplete = "off";
         this.line.spellcheck = false;
         this.line.setAttribute("autocapitalize", "off");
-        this.line.setAttribute("aria-label", `${this.name} input`);
         this.line.size = 2;
+        // The cursor: the text field's own is hidden, so that this one can
+        // stop blinking where the visitor asks for less motion.
+        this.caret = document.createElement("span");
+        this.caret.className = "caret";
+        this.caret.setAttribute("aria-hidden", "true");
+        const field = document.createElement("span");
+        field.className = "line";
+        field.append(this.line, this.caret);
         const text = section.querySelector(".transcript");
-        text.append(this.transcript, this.line);
+        text.append(this.transcript, field);
+        this.help = section.querySelector("[data-testid=help]");
+        this.notes = section.querySelector("[data-testid=notes]");
         this.picture = section.querySelector("[data-testid=picture]");
         this.download = section.querySelector("[data-testid=download-picture]");
         this.status = section.querySelector("[data-testid=status]");
@@ -52,10 +77,25 @@ class Pane {
         this.draft = "";          // the line as typed before Up
         this.linked = undefined;  // a link's line, typed when the program next waits
         this.runs = 0;
+        this.result = null;       // what the picture and the notes show: { printed, typed }
+        this.statusText = null;   // the status, as a function of the language's words
+        this.drawnWidth = 0;
 
         this.line.addEventListener("keydown", (event) => this.key(event));
         this.line.addEventListener("paste", (event) => this.paste(event));
         this.line.addEventListener("input", () => this.fitLine());
+        for (const event of ["keyup", "select", "focus", "blur", "pointerup"]) {
+            this.line.addEventListener(event, () => this.moveCaret());
+        }
+        document.addEventListener("selectionchange", () => this.moveCaret());
+        // The picture's units are pixels of its width: a new width, a new
+        // drawing.
+        new ResizeObserver(() => {
+            const width = Math.round(this.picture.getBoundingClientRect().width);
+            if (this.result !== null && width > 0 && width !== this.drawnWidth) {
+                this.showResult();
+            }
+        }).observe(section.querySelector(".figure"));
         this.terminal.addEventListener("click", () => {
             if (window.getSelection().isCollapsed) {
                 this.line.focus();
@@ -66,7 +106,22 @@ class Pane {
             this.line.focus();
         });
         this.copy.addEventListener("click", () => this.copyTranscript());
-        this.setStatus("loading", "Loading the program; what you type now is kept for it.");
+        this.setStatus("loading", (t) => t.status.loading);
+    }
+
+    // Every text of the pane, in the visitor's language.
+    translate() {
+        const t = words();
+        this.help.textContent = t.programs[this.name];
+        this.line.setAttribute("aria-label", t.input(this.name));
+        this.again.textContent = t.runAgain;
+        this.copy.textContent = t.copy;
+        this.link.textContent = t.link;
+        this.download.textContent = t.downloadPicture;
+        this.status.textContent = this.statusText(t);
+        if (this.result !== null) {
+            this.showResult();
+        }
     }
 
     async load() {
@@ -95,7 +150,7 @@ class Pane {
         this.link.hidden = true;
         this.again.hidden = true;
         delete this.section.dataset.exitStatus;
-        this.setStatus("running", "Running.");
+        this.setStatus("running", (t) => t.status.running);
         for (const chunk of this.typedAhead.splice(0)) {
             run.deliver(chunk);
         }
@@ -105,7 +160,7 @@ class Pane {
     // The program waits for a line: a link's, if one waits to be typed.
     waiting() {
         this.resultFrom = this.output.stdout.length;
-        this.setStatus("waiting", "Running: type the numbers, then Enter.");
+        this.setStatus("waiting", (t) => t.status.waiting);
         if (this.linked !== undefined) {
             this.line.value = this.linked;
             this.linked = undefined;
@@ -242,6 +297,15 @@ class Pane {
     // As wide as what is typed, so that it stands after the prompt.
     fitLine() {
         this.line.size = Math.max(2, [...this.line.value].length + 1);
+        this.moveCaret();
+    }
+
+    // The cursor after the character before it, in the terminal's
+    // monospaced font; on a selection or away from the field, none.
+    moveCaret() {
+        const at = this.line.selectionStart ?? 0;
+        this.caret.style.setProperty("--column", [...this.line.value.slice(0, at)].length);
+        this.caret.hidden = document.activeElement !== this.line || at !== this.line.selectionEnd;
     }
 
     ended(run, status) {
@@ -251,19 +315,21 @@ class Pane {
         }
         this.section.dataset.exitStatus = String(status);
         this.again.hidden = false;
-        const again = "Enter or the button runs it again.";
         if (status === 0) {
-            this.setStatus("ended", `Finished (exit status 0). ${again}`);
+            this.setStatus("ended", (t) => `${t.status.finished(status)} ${t.status.again}`);
             this.announcement.textContent = this.output.stdout.slice(this.resultFrom);
-            const drawn = drawPicture(this.picture, this.name, this.output.stdout, run.input);
-            this.picture.toggleAttribute("hidden", !drawn);
-            this.offerDownload(drawn, run.input);
+            this.result = { printed: this.output.stdout, typed: run.input };
+            this.showResult();
+            this.bringIntoView();
         } else {
+            // The program's message is its own, never translated.
             const message = this.output.stderr.trim().replace(`${this.name}: `, "");
-            const outcome = status === 130 ? "Interrupted" : `Error: ${message}`;
-            this.setStatus("ended", `${outcome} (exit status ${status}). ${again}`);
-            this.announcement.textContent = outcome;
+            const outcome = (t) => (status === 130 ? t.status.interrupted(status) : t.status.error(message, status));
+            this.setStatus("ended", (t) => `${outcome(t)} ${t.status.again}`);
+            this.announcement.textContent = outcome(words());
+            this.result = null;
             this.picture.toggleAttribute("hidden", true);
+            this.notes.replaceChildren();
             this.offerDownload(false);
         }
         // A link that types this run's input again.
@@ -273,6 +339,35 @@ class Pane {
         // What was typed ahead goes on at once, as at a terminal.
         if (this.typedAhead.length > 0) {
             this.start();
+        }
+    }
+
+    // The picture of the latest result and the notes under it, in the
+    // visitor's language, as wide as the picture is now.
+    showResult() {
+        const { printed, typed } = this.result;
+        this.picture.toggleAttribute("hidden", false);
+        const drawn = drawPicture(this.picture, this.name, printed, typed, words().picture);
+        this.drawnWidth = Math.round(this.picture.getBoundingClientRect().width);
+        this.picture.toggleAttribute("hidden", !drawn);
+        this.offerDownload(drawn, typed);
+        this.notes.replaceChildren(...resultNotes(this.name, printed, words().notes).map((note) => {
+            const paragraph = document.createElement("p");
+            paragraph.textContent = note;
+            return paragraph;
+        }));
+    }
+
+    // On a narrow screen the picture is under the terminal: it scrolls
+    // into view, as little as it takes, while the terminal's last line
+    // stays in sight.
+    bringIntoView() {
+        const picture = this.picture.getBoundingClientRect();
+        const terminal = this.terminal.getBoundingClientRect();
+        const lines = 2 * parseFloat(getComputedStyle(this.terminal).lineHeight);
+        const needed = picture.bottom - window.innerHeight;
+        if (needed > 0) {
+            window.scrollBy({ top: Math.min(needed, Math.max(0, terminal.bottom - lines)) });
         }
     }
 
@@ -306,13 +401,16 @@ class Pane {
 
     failed(error) {
         this.run = null;
-        this.setStatus("failed", `${this.name} failed: ${error.message}`);
+        this.setStatus("failed", (t) => t.status.failed(this.name, error.message));
         console.error(error);
     }
 
+    // The pane's state, and its status as a function of the words of the
+    // visitor's language.
     setStatus(state, text) {
         this.section.dataset.state = state;
-        this.status.textContent = text;
+        this.statusText = text;
+        this.status.textContent = text(words());
     }
 
     copyTranscript() {
@@ -335,20 +433,45 @@ function standalone(svg) {
         node.removeAttribute("tabindex");
     });
     copy.removeAttribute("hidden");
-    copy.setAttribute("width", "400");
-    copy.setAttribute("height", "400");
     return `<?xml version="1.0" encoding="UTF-8"?>\n${new XMLSerializer().serializeToString(copy)}\n`;
 }
 
 const panes = new Map();
+const product = document.title;
+const languageSwitch = document.querySelector("[data-testid=language]");
+
+// The page's words in the visitor's language.
+function translate() {
+    const t = words();
+    document.documentElement.lang = language;
+    document.title = t.title(product);
+    document.querySelector("[data-testid=intro]").textContent = t.intro;
+    languageSwitch.textContent = t.otherLanguage.name;
+    languageSwitch.lang = t.otherLanguage.code;
+    for (const pane of panes.values()) {
+        pane.translate();
+    }
+}
+
+languageSwitch.addEventListener("click", () => {
+    language = words().otherLanguage.code;
+    try {
+        localStorage.setItem(languageKey, language);
+    } catch {
+        // Not remembered, but switched all the same.
+    }
+    translate();
+});
+
 for (const section of document.querySelectorAll("section[data-program]")) {
     const pane = new Pane(section);
     panes.set(pane.name, pane);
     pane.load().catch((error) => {
-        pane.setStatus("failed", `${pane.name} could not be loaded: ${error.message}`);
+        pane.setStatus("failed", (t) => t.status.notLoaded(pane.name, error.message));
         console.error(error);
     });
 }
+translate();
 
 // #NAME=WORD,WORD,...: the words typed into NAME's pane as one line.
 function followLink() {

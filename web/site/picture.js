@@ -3,16 +3,20 @@
 // SVG whose y axis points up and whose two axes share one scale, over a
 // grid with round ticks.
 //
+// The SVG's units are CSS pixels of its width when it is drawn, so that
+// its text takes the page's font size (rem) whatever the width; the page
+// draws it again when that width changes.  The coordinates, which may be
+// near 2^31, are mapped to those units in double precision, never handed
+// to the SVG engine as they are.
+//
 // Each labelled point is a circle with data-label, and data-x and data-y
 // holding its coordinates as printed, centred where the numbers put it; it
-// shows them when hovered, touched or focused.  The drawing is in pixels
-// of the SVG's own viewBox: the coordinates, which may be near 2^31, are
-// mapped to it in double precision, never handed to the SVG engine as
-// they are.  The parts that the tests look for carry data-part.
+// shows them, in the row under the plot, when hovered, touched or focused.
+// Every label is placed where its box meets no other label, no point and
+// no drawn line or arc; only the grid lies under the labels.  The parts
+// that the tests look for carry data-part.
 
 const svgNamespace = "http://www.w3.org/2000/svg";
-const size = 400;    // the viewBox's width and height
-const margin = 56;   // room for the labels and the scale around the plot
 
 function element(name, attributes = {}, text = "") {
     const node = document.createElementNS(svgNamespace, name);
@@ -28,21 +32,21 @@ function element(name, attributes = {}, text = "") {
 const superscripts = { "-": "⁻", 0: "⁰", 1: "¹", 2: "²", 3: "³", 4: "⁴", 5: "⁵", 6: "⁶", 7: "⁷", 8: "⁸", 9: "⁹" };
 
 // The ticks of an axis from `low` to `high`: multiples of a round step, 1,
-// 2 or 5 times a power of ten, the finest that gives at most 8 of them.
-// Each is { value, text }: the value written in full, or, where that
+// 2 or 5 times a power of ten, the finest that gives at most `most` of
+// them.  Each is { value, text }: the value written in full, or, where that
 // would take more than 6 digits, as a multiple of one power of ten for the
 // whole axis, which `power` then names ("× 10⁹").
-function ticks(low, high) {
-    const span = high - low;
-    const unit = 10 ** Math.floor(Math.log10(span / 8));
+export function ticks(low, high, most = 8) {
+    const unit = 10 ** Math.floor(Math.log10((high - low) / most));
     let step = unit;
-    for (const multiple of [1, 2, 5, 10, 20]) {
+    for (const multiple of [1, 2, 5, 10, 20, 50, 100]) {
         step = multiple * unit;
-        if (Math.floor(high / step) - Math.ceil(low / step) + 1 <= 8) {
+        if (Math.floor(high / step) - Math.ceil(low / step) + 1 <= most) {
             break;
         }
     }
-    const decimals = Math.max(0, -Math.floor(Math.log10(step) + 1e-9));
+    const stepPower = Math.floor(Math.log10(step) + 1e-9);
+    const decimals = Math.max(0, -stepPower);
     const values = [];
     for (let k = Math.ceil(low / step); k * step <= high; k += 1) {
         values.push(Number((k * step).toFixed(decimals)));
@@ -52,214 +56,451 @@ function ticks(low, high) {
         return { values: values.map((value, i) => ({ value, text: full[i] })), power: "" };
     }
     const exponent = Math.floor(Math.log10(Math.max(...values.map(Math.abs))));
-    const power = 10 ** exponent;
-    const mantissaDecimals = Math.max(0, exponent - Math.floor(Math.log10(step) + 1e-9));
-    const written = `× 10${[...String(exponent)].map((c) => superscripts[c]).join("")}`;
+    const mantissaDecimals = Math.max(0, exponent - stepPower);
     return {
-        values: values.map((value) => ({ value, text: (value / power).toFixed(mantissaDecimals) })),
-        power: written,
+        values: values.map((value) => ({ value, text: (value / 10 ** exponent).toFixed(mantissaDecimals) })),
+        power: `× 10${[...String(exponent)].map((c) => superscripts[c]).join("")}`,
     };
 }
 
-// The mapping from the plane to the viewBox: the box [left, right] x
-// [bottom, top] centred in the plot, one scale for both axes.
-class Plane {
-    constructor(xs, ys) {
+const overlaps = (a, b) => a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+const grown = (b, by) => ({ left: b.left - by, right: b.right + by, top: b.top - by, bottom: b.bottom + by });
+
+// Where labels may not go: boxes, and points along the drawn lines and
+// arcs, one per pixel, kept in cells of `cell` pixels for quick lookup.
+class Obstacles {
+    constructor(cell = 16) {
+        this.cell = cell;
+        this.boxes = [];
+        this.cells = new Map();
+    }
+
+    addBox(b) {
+        this.boxes.push(b);
+    }
+
+    addPoint(x, y) {
+        const key = `${Math.floor(x / this.cell)},${Math.floor(y / this.cell)}`;
+        if (!this.cells.has(key)) {
+            this.cells.set(key, []);
+        }
+        this.cells.get(key).push(x, y);
+    }
+
+    addSegment(x1, y1, x2, y2) {
+        const steps = Math.max(1, Math.ceil(Math.hypot(x2 - x1, y2 - y1)));
+        for (let i = 0; i <= steps; i += 1) {
+            this.addPoint(x1 + (x2 - x1) * i / steps, y1 + (y2 - y1) * i / steps);
+        }
+    }
+
+    // The outline of a drawn element: a line, or any other shape sampled
+    // along its length.
+    addShape(shape) {
+        if (shape instanceof SVGLineElement) {
+            const [x1, y1, x2, y2] = ["x1", "y1", "x2", "y2"].map((name) => Number(shape.getAttribute(name)));
+            this.addSegment(x1, y1, x2, y2);
+            return;
+        }
+        const length = shape.getTotalLength();
+        for (let at = 0; at <= length; at += 1) {
+            const point = shape.getPointAtLength(at);
+            this.addPoint(point.x, point.y);
+        }
+    }
+
+    isFree(b) {
+        if (this.boxes.some((other) => overlaps(b, other))) {
+            return false;
+        }
+        for (let cx = Math.floor(b.left / this.cell); cx <= Math.floor(b.right / this.cell); cx += 1) {
+            for (let cy = Math.floor(b.top / this.cell); cy <= Math.floor(b.bottom / this.cell); cy += 1) {
+                const points = this.cells.get(`${cx},${cy}`) ?? [];
+                for (let i = 0; i < points.length; i += 2) {
+                    if (b.left < points[i] && points[i] < b.right && b.top < points[i + 1] && points[i + 1] < b.bottom) {
+                        return false;
+                    }
+                }
+            }
+        }
+        return true;
+    }
+}
+
+// A picture under construction: the SVG, its width and font size, the
+// plot's square, and the labels' obstacles.
+class Drawing {
+    constructor(svg, words) {
+        this.svg = svg;
+        this.words = words;
+        this.width = Math.round(svg.getBoundingClientRect().width) || 400;
+        this.font = parseFloat(getComputedStyle(svg).fontSize) || 12;
+        this.gap = Math.round(this.font / 3);
+        this.obstacles = new Obstacles();
+        this.layers = {};
+        for (const layer of ["grid", "shapes", "points", "labels"]) {
+            this.layers[layer] = element("g");
+            svg.append(this.layers[layer]);
+        }
+    }
+
+    // A text, measured: its box when drawn at (0, 0).
+    text(layer, attributes, content) {
+        const node = element("text", attributes, content);
+        this.layers[layer].append(node);
+        const b = node.getBBox();
+        node.measured = { x: b.x, y: b.y, width: b.width, height: b.height };
+        return node;
+    }
+
+    // Puts `node`'s box with its top left corner at (left, top).
+    moveText(node, left, top) {
+        node.setAttribute("x", left - node.measured.x);
+        node.setAttribute("y", top - node.measured.y);
+        return { left, top, right: left + node.measured.width, bottom: top + node.measured.height };
+    }
+
+    // A fixed text, which later labels avoid.
+    fixedText(layer, attributes, content, left, top) {
+        const node = this.text(layer, attributes, content);
+        this.obstacles.addBox(grown(this.moveText(node, left, top), 1));
+        return node;
+    }
+
+    // The plane's box (the printed points and whatever else must show),
+    // mapped onto a square plot with room around it for the labels and the
+    // scale; one scale for both axes, the y axis up.
+    setPlane(xs, ys, names) {
         const left = Math.min(...xs), right = Math.max(...xs);
         const bottom = Math.min(...ys), top = Math.max(...ys);
-        // A little room around the points, for their labels; all points in
-        // one place, which any scale shows, get a unit square.
-        const span = 1.15 * Math.max(right - left, top - bottom) || 1;
-        this.scale = (size - 2 * margin) / span;
+        const span = 1.3 * Math.max(right - left, top - bottom) || 1;
         this.middleX = (left + right) / 2;
         this.middleY = (bottom + top) / 2;
-        this.left = this.middleX - span / 2;
-        this.right = this.middleX + span / 2;
-        this.bottom = this.middleY - span / 2;
-        this.top = this.middleY + span / 2;
+        this.names = names;
+        const low = { x: this.middleX - span / 2, y: this.middleY - span / 2 };
+        // The y ticks' width sets the left margin; then as many x ticks as
+        // fit side by side, and y ticks a line and a half apart.
+        const row = Math.ceil(this.font * 1.5);
+        const measureTicks = (most) => {
+            const found = ticks(low.y, low.y + span, most);
+            const widths = found.values.map(({ text }) => this.text("grid", { class: "scale" }, text));
+            const widest = Math.max(...widths.map((node) => node.measured.width));
+            widths.forEach((node) => node.remove());
+            return { found, widest };
+        };
+        let yMost = 8;
+        let y = measureTicks(yMost);
+        this.plotLeft = Math.ceil(y.widest + 2 * this.gap);
+        this.plotTop = row;
+        this.side = this.width - this.plotLeft - 2 * row;
+        const apart = (found) => (found.values.length > 1 ? (found.values[1].value - found.values[0].value) : span) *
+            this.side / span;
+        while (yMost > 2 && apart(y.found) < row) {
+            yMost -= 1;
+            y = measureTicks(yMost);
+        }
+        this.scale = this.side / span;
+        let x;
+        for (let most = 8; most >= 2; most -= 1) {
+            x = ticks(low.x, low.x + span, most);
+            const nodes = x.values.map(({ text }) => this.text("grid", { class: "scale" }, text));
+            const widest = Math.max(...nodes.map((node) => node.measured.width));
+            nodes.forEach((node) => node.remove());
+            const apart = x.values.length > 1 ? (x.values[1].value - x.values[0].value) * this.scale : Infinity;
+            if (apart > widest + 2 * this.gap) {
+                break;
+            }
+        }
+        this.ticks = { x, y: y.found };
+        this.bottomRow = this.plotTop + this.side + row;
     }
 
-    x(value) { return size / 2 + (value - this.middleX) * this.scale; }
-    y(value) { return size / 2 - (value - this.middleY) * this.scale; }
+    x(value) { return this.plotLeft + this.side / 2 + (value - this.middleX) * this.scale; }
+    y(value) { return this.plotTop + this.side / 2 - (value - this.middleY) * this.scale; }
+    inside(at) { return at >= -0.5 && at <= this.side + 0.5; }
 
-    // A frame around the plot, the grid at the ticks with their values,
-    // and the two axes where they cross the plot.
-    drawAxes(svg, names = ["x", "y"]) {
-        const low = margin, high = size - margin;
-        svg.append(element("rect", { class: "frame", x: low, y: low, width: high - low, height: high - low }));
-        const across = ticks(this.left, this.right);
-        for (const { value, text } of across.values) {
+    // The grid at the ticks with their values, the powers of ten, and the
+    // two axes where they cross the plot, with their names.
+    drawAxes() {
+        const [low, high] = [this.plotTop, this.plotTop + this.side];
+        const [first, last] = [this.plotLeft, this.plotLeft + this.side];
+        for (const { value, text } of this.ticks.x.values) {
             const at = this.x(value);
-            svg.append(element("line", { class: "grid", "data-part": "grid", x1: at, y1: low, x2: at, y2: high }));
-            svg.append(element("text", { class: "scale", "data-part": "tick", "data-axis": "x", "data-value": value,
-                                         x: at, y: high + 16, "text-anchor": "middle" }, text));
+            this.layers.grid.append(element("line", { class: "grid", "data-part": "grid", x1: at, y1: low, x2: at, y2: high }));
+            const node = this.text("grid", { class: "scale", "data-part": "tick", "data-axis": "x", "data-value": value }, text);
+            const left = Math.min(Math.max(0, at - node.measured.width / 2), this.width - node.measured.width);
+            this.obstacles.addBox(grown(this.moveText(node, left, high + this.gap), 1));
         }
-        const up = ticks(this.bottom, this.top);
-        for (const { value, text } of up.values) {
+        for (const { value, text } of this.ticks.y.values) {
             const at = this.y(value);
-            svg.append(element("line", { class: "grid", "data-part": "grid", x1: low, y1: at, x2: high, y2: at }));
-            svg.append(element("text", { class: "scale", "data-part": "tick", "data-axis": "y", "data-value": value,
-                                         x: low - 6, y: at + 4, "text-anchor": "end" }, text));
+            this.layers.grid.append(element("line", { class: "grid", "data-part": "grid", x1: first, y1: at, x2: last, y2: at }));
+            const node = this.text("grid", { class: "scale", "data-part": "tick", "data-axis": "y", "data-value": value }, text);
+            this.obstacles.addBox(grown(this.moveText(node, first - this.gap - node.measured.width,
+                                                      at - node.measured.height / 2), 1));
         }
-        if (across.power !== "") {
-            svg.append(element("text", { class: "scale", x: high, y: high + 34, "text-anchor": "end" }, across.power));
+        let next = this.bottomRow;
+        if (this.ticks.x.power !== "") {
+            const node = this.text("grid", { class: "scale" }, this.ticks.x.power);
+            this.obstacles.addBox(grown(this.moveText(node, last - node.measured.width, next), 1));
+            next += Math.ceil(this.font * 1.5);
         }
-        if (up.power !== "") {
-            svg.append(element("text", { class: "scale", x: low, y: low - 8, "text-anchor": "end" }, up.power));
+        if (this.ticks.y.power !== "") {
+            const node = this.text("grid", { class: "scale" }, this.ticks.y.power);
+            this.obstacles.addBox(grown(this.moveText(node, 0, 0), 1));
         }
-        if (this.bottom <= 0 && 0 <= this.top) {
-            svg.append(element("line", { class: "axis", x1: low, y1: this.y(0), x2: high, y2: this.y(0) }));
-            svg.append(element("text", { class: "axis-name", x: high + 6, y: this.y(0) + 4 }, names[0]));
+        this.readoutRow = next;
+        this.notesRow = next + Math.ceil(this.font * 1.5);
+        this.axes = [];
+        if (this.inside(this.y(0) - low)) {
+            this.shape({ class: "axis" }, "line", { x1: first, y1: this.y(0), x2: last, y2: this.y(0) });
+            this.axes.push([this.names[0], last, this.y(0), 1, 0]);
         }
-        if (this.left <= 0 && 0 <= this.right) {
-            svg.append(element("line", { class: "axis", x1: this.x(0), y1: low, x2: this.x(0), y2: high }));
-            svg.append(element("text", { class: "axis-name", x: this.x(0), y: low - 6, "text-anchor": "middle" },
-                               names[1]));
+        if (this.inside(this.x(0) - first)) {
+            this.shape({ class: "axis" }, "line", { x1: this.x(0), y1: low, x2: this.x(0), y2: high });
+            this.axes.push([this.names[1], this.x(0), low, 0, -1]);
         }
     }
 
-    // A labelled point at the coordinates printed as `x` and `y`: a circle
-    // that shows them when hovered, touched or focused.
-    drawPoint(svg, label, x, y, textOffset = [8, -8]) {
-        const [px, py] = [this.x(Number(x)), this.y(Number(y))];
-        const coordinates = `[${x}, ${y}]`;
-        const point = element("g", { class: "point", tabindex: 0, role: "img", "aria-label": `${label} ${coordinates}` });
-        point.append(element("circle", { class: "dot", "data-label": label, "data-x": x, "data-y": y, cx: px, cy: py, r: 4 }));
-        point.append(element("text", { class: "point-label", x: px + textOffset[0], y: py + textOffset[1],
-                                       "aria-hidden": "true" }, label));
-        point.append(element("text", { class: "coordinates", x: px + textOffset[0], y: py + textOffset[1] + 14,
-                                       "aria-hidden": "true" }, coordinates));
-        svg.append(point);
+    // A drawn line or shape, which labels avoid.
+    shape(attributes, name = "line", geometry = {}) {
+        const node = element(name, { ...attributes, ...geometry });
+        this.layers.shapes.append(node);
+        return node;
     }
 
     // A line from (x1, y1) to (x2, y2) in the plane.
-    drawLine(svg, attributes, x1, y1, x2, y2) {
-        const line = element("line", { ...attributes, x1: this.x(x1), y1: this.y(y1), x2: this.x(x2), y2: this.y(y2) });
-        svg.append(line);
-        return line;
+    line(attributes, x1, y1, x2, y2) {
+        return this.shape(attributes, "line", { x1: this.x(x1), y1: this.y(y1), x2: this.x(x2), y2: this.y(y2) });
+    }
+
+    // A labelled point at the coordinates printed as `x` and `y`: a circle
+    // that shows them, in the readout row, when hovered, touched or
+    // focused.  Its label is placed later, with the others.
+    point(label, x, y, direction) {
+        const [px, py] = [this.x(Number(x)), this.y(Number(y))];
+        const text = `${label} [${x}, ${y}]`;
+        const group = element("g", { class: "point", tabindex: 0, role: "img", "aria-label": text });
+        group.append(element("circle", { class: "dot", "data-label": label, "data-x": x, "data-y": y, cx: px, cy: py, r: 4 }));
+        this.layers.points.append(group);
+        this.obstacles.addBox({ left: px - 6, right: px + 6, top: py - 6, bottom: py + 6 });
+        const name = element("text", { class: "point-label", "aria-hidden": "true" }, label);
+        group.append(name);
+        const b = name.getBBox();
+        name.measured = { x: b.x, y: b.y, width: b.width, height: b.height };
+        const readout = element("text", { class: "coordinates", "aria-hidden": "true" }, text);
+        group.append(readout);
+        readout.setAttribute("x", this.plotLeft);
+        readout.setAttribute("y", this.readoutRow + this.font);
+        this.pending.push({ node: name, anchors: [{ x: px, y: py, direction }], order: 0 });
+    }
+
+    // Starts the labels: the points' and the parts' labels wait until every
+    // line is drawn, then find their places in order.
+    beginLabels() {
+        this.pending = [];
+    }
+
+    // A label beside the segment from (x1, y1) to (x2, y2) in the plane,
+    // on the side `side` (1: its left seen from its start, -1: its right);
+    // labels of a lower `order` are placed first.
+    segmentLabel(attributes, content, x1, y1, x2, y2, side, order) {
+        const [sx, sy, ex, ey] = [this.x(x1), this.y(y1), this.x(x2), this.y(y2)];
+        const length = Math.hypot(ex - sx, ey - sy) || 1;
+        // The normal to the left on the screen, whose y axis points down.
+        const direction = [side * (ey - sy) / length, -side * (ex - sx) / length];
+        const anchors = [0.5, 0.4, 0.6, 0.3, 0.7, 0.2, 0.8].map((t) => ({
+            x: sx + (ex - sx) * t, y: sy + (ey - sy) * t, direction,
+        }));
+        this.pending.push({ node: this.text("labels", attributes, content), anchors, order });
+    }
+
+    // A label near (x, y) of the viewBox, preferably towards `direction`.
+    labelAt(attributes, content, x, y, direction, order) {
+        this.pending.push({ node: this.text("labels", attributes, content), anchors: [{ x, y, direction }], order });
+    }
+
+    // Every line is drawn: the labels find their places, the axes' names
+    // first, then the points', then the others by their order, each the
+    // nearest free place around its anchors, the preferred direction first.
+    placeLabels() {
+        for (const shape of this.layers.shapes.children) {
+            this.obstacles.addShape(shape);
+        }
+        for (const [name, x, y, dx, dy] of this.axes) {
+            this.pending.push({ node: this.text("grid", { class: "axis-name" }, name),
+                                anchors: [{ x, y, direction: [dx, dy] }], order: -1 });
+        }
+        this.pending.sort((a, b) => a.order - b.order);
+        const bounds = { left: 0, top: 0, right: this.width, bottom: this.bottomRow };
+        const turns = [0, 1, -1, 2, -2, 3, -3, 4, -4, 5, -5, 6, -6, 7, -7, 8].map((k) => k * Math.PI / 8);
+        for (const { node, anchors } of this.pending) {
+            const { width, height } = node.measured;
+            let placed = null;
+            for (let distance = this.gap; distance <= 6 * this.font && placed === null; distance += this.gap) {
+                for (const anchor of anchors) {
+                    const base = Math.atan2(anchor.direction[1], anchor.direction[0]);
+                    for (const turn of turns) {
+                        const [ux, uy] = [Math.cos(base + turn), Math.sin(base + turn)];
+                        // The box's centre, `distance` beyond the anchor
+                        // along u from the box's nearest edge.
+                        const reach = distance + Math.min(Math.abs(ux) < 1e-9 ? Infinity : width / 2 / Math.abs(ux),
+                                                          Math.abs(uy) < 1e-9 ? Infinity : height / 2 / Math.abs(uy));
+                        const left = anchor.x + ux * reach - width / 2, top = anchor.y + uy * reach - height / 2;
+                        const b = { left, top, right: left + width, bottom: top + height };
+                        if (b.left >= bounds.left && b.right <= bounds.right && b.top >= bounds.top &&
+                            b.bottom <= bounds.bottom && this.obstacles.isFree(grown(b, 2))) {
+                            placed = b;
+                            break;
+                        }
+                    }
+                    if (placed !== null) {
+                        break;
+                    }
+                }
+            }
+            if (placed === null) {
+                // Nowhere free: beside the first anchor all the same.
+                const [anchor] = anchors;
+                placed = { left: anchor.x + this.gap, top: anchor.y + this.gap };
+            }
+            this.obstacles.addBox(grown(this.moveText(node, placed.left, placed.top), 1));
+        }
+    }
+
+    // A sentence in the picture, under the plot, where a drawing would
+    // mislead: broken into lines as wide as the picture.
+    note(content) {
+        const node = element("text", { class: "note", "data-part": "note" });
+        this.layers.labels.append(node);
+        let line = element("tspan", { x: this.gap, dy: 0 });
+        node.append(line);
+        for (const word of content.split(" ")) {
+            const before = line.textContent;
+            line.textContent = before === "" ? word : `${before} ${word}`;
+            if (before !== "" && line.getComputedTextLength() > this.width - 2 * this.gap) {
+                line.textContent = before;
+                line = element("tspan", { x: this.gap, dy: "1.3em" }, word);
+                node.append(line);
+            }
+        }
+        node.setAttribute("y", this.notesRow + this.font);
+        this.notesRow += node.getBBox().height + this.gap;
+    }
+
+    // The SVG's size, now that its rows are known.
+    finish() {
+        const height = Math.ceil(Math.max(this.notesRow, this.bottomRow));
+        this.svg.setAttribute("viewBox", `0 0 ${this.width} ${height}`);
+        this.svg.setAttribute("width", this.width);
+        this.svg.setAttribute("height", height);
     }
 }
 
 function describe(svg, title, desc) {
-    svg.append(element("title", { id: `${svg.id}-title` }, title));
-    svg.append(element("desc", { id: `${svg.id}-desc` }, desc));
+    svg.prepend(element("title", { id: `${svg.id}-title` }, title), element("desc", { id: `${svg.id}-desc` }, desc));
     svg.setAttribute("aria-labelledby", `${svg.id}-title ${svg.id}-desc`);
 }
 
-// A sentence in the picture, where a drawing would mislead.
-function note(svg, text) {
-    svg.append(element("text", { class: "note", "data-part": "note", x: size / 2, y: size - 6, "text-anchor": "middle" },
-                       text));
-}
+const unit = (dx, dy) => {
+    const length = Math.hypot(dx, dy);
+    return length === 0 ? null : [dx / length, dy / length];
+};
 
 // dizidarodaz: "A [x, y]" to "H [x, y]", one line each; the centre S is the
 // first pair that the user typed, which the program read.
-function octagon(svg, printed, typed) {
+function octagon(drawing, printed, typed) {
     const vertices = [...printed.matchAll(/([A-H]) \[([^,\]]+), ([^\]]+)\]/g)]
         .map(([, label, x, y]) => ({ label, x, y, text: `${label} [${x}, ${y}]` }));
     const [centreX, centreY] = typed.match(/[+-]?\d+/g).slice(0, 2);
     if (vertices.length !== 8) {
         return false;
     }
-    describe(svg, `The octagon A to H around the centre S [${centreX}, ${centreY}]`,
-             `Vertices: ${vertices.map((v) => v.text).join("; ")}.`);
-    const plane = new Plane([...vertices.map((v) => Number(v.x)), Number(centreX)],
-                            [...vertices.map((v) => Number(v.y)), Number(centreY)]);
-    plane.drawAxes(svg);
-    const [cx, cy] = [plane.x(Number(centreX)), plane.y(Number(centreY))];
+    const { words } = drawing;
+    describe(drawing.svg, words.octagon(`[${centreX}, ${centreY}]`), words.vertices(vertices.map((v) => v.text).join("; ")));
+    drawing.setPlane([...vertices.map((v) => Number(v.x)), Number(centreX)],
+                     [...vertices.map((v) => Number(v.y)), Number(centreY)], ["x", "y"]);
+    drawing.drawAxes();
+    drawing.beginLabels();
+    const [cx, cy] = [drawing.x(Number(centreX)), drawing.y(Number(centreY))];
     const degenerate = vertices.every((v) => Number(v.x) === Number(centreX) && Number(v.y) === Number(centreY));
     if (degenerate) {
-        note(svg, "All eight vertices coincide with the centre.");
+        drawing.note(words.coincide);
     } else {
-        const outline = vertices.map((v) => `${plane.x(Number(v.x))},${plane.y(Number(v.y))}`).join(" ");
-        svg.append(element("polygon", { class: "octagon", points: outline }));
+        const outline = vertices.map((v) => `${drawing.x(Number(v.x))},${drawing.y(Number(v.y))}`).join(" ");
+        drawing.shape({ class: "octagon" }, "polygon", { points: outline });
         const [a] = vertices;
-        plane.drawLine(svg, { class: "radius", "data-part": "radius" }, Number(centreX), Number(centreY),
-                       Number(a.x), Number(a.y));
+        drawing.line({ class: "radius", "data-part": "radius" }, Number(centreX), Number(centreY), Number(a.x), Number(a.y));
         for (const v of vertices) {
             // Each letter outside the octagon, away from the centre.
-            const dx = plane.x(Number(v.x)) - cx, dy = plane.y(Number(v.y)) - cy;
-            const length = Math.hypot(dx, dy) || 1;
-            plane.drawPoint(svg, v.label, v.x, v.y, [14 * dx / length - 4, 14 * dy / length + 4]);
+            const away = unit(drawing.x(Number(v.x)) - cx, drawing.y(Number(v.y)) - cy) ?? [1, -1];
+            drawing.point(v.label, v.x, v.y, away);
         }
     }
-    plane.drawPoint(svg, "S", centreX, centreY, [-14, 16]);
+    drawing.point("S", centreX, centreY, [-1, 1]);
+    drawing.placeLabels();
     return true;
 }
 
 // The complex plane with the origin 0, the point z = a + bi, the vector
-// to it and the circle of radius `radius` about the origin.  A zero vector
-// has no arrowhead.
-function complexPlane(svg, a, b, radius, vectorPart) {
+// to it and the circle of radius `radius` about the origin, with the label
+// `name` = radius along the vector (or under the origin, for z = 0), over
+// what `under` draws, if anything.  A zero vector has no arrowhead.
+function complexPlane(drawing, a, b, radius, name, vectorPart, under) {
     const reach = Math.max(Number(radius), Math.abs(Number(a)), Math.abs(Number(b)));
-    const plane = new Plane([-reach, reach], [-reach, reach]);
-    plane.drawAxes(svg, ["Re", "Im"]);
-    const [ox, oy] = [plane.x(0), plane.y(0)];
-    const r = Number(radius) * plane.scale;
-    if (r > 0) {
-        svg.append(element("circle", { class: "modulus-circle", cx: ox, cy: oy, r }));
-        plane.drawLine(svg, { class: "vector", "data-part": vectorPart, "marker-end": `url(#${svg.id}-arrow)` },
-                       0, 0, Number(a), Number(b));
+    drawing.setPlane([-reach, reach], [-reach, reach], ["Re", "Im"]);
+    drawing.drawAxes();
+    drawing.beginLabels();
+    const [ox, oy, zx, zy] = [drawing.x(0), drawing.y(0), drawing.x(Number(a)), drawing.y(Number(b))];
+    const direction = unit(zx - ox, zy - oy);
+    const label = `${name} = ${radius}`;
+    if (direction === null) {
+        drawing.labelAt({ class: "modulus-label" }, label, ox, oy, [0, 1], 1);
+    } else {
+        under?.();
+        drawing.shape({ class: "modulus-circle" }, "circle", { cx: ox, cy: oy, r: Number(radius) * drawing.scale });
+        drawing.line({ class: "vector", "data-part": vectorPart }, 0, 0, Number(a), Number(b));
+        // The arrowhead at z, drawn as a shape of its own so that labels
+        // avoid it too.
+        const [ux, uy] = direction;
+        const [bx, by] = [zx - 10 * ux, zy - 10 * uy];
+        drawing.shape({ class: "arrow-head" }, "path", {
+            d: `M${zx},${zy}L${bx - 4 * uy},${by + 4 * ux}L${bx + 4 * uy},${by - 4 * ux}Z`,
+        });
+        drawing.segmentLabel({ class: "modulus-label" }, label, 0, 0, Number(a), Number(b), -1, 2);
     }
-    plane.drawPoint(svg, "0", "0", "0", [-14, 16]);
-    plane.drawPoint(svg, "z", a, b);
-    return plane;
-}
-
-function arrowMarker(svg) {
-    const defs = element("defs");
-    const marker = element("marker", { id: `${svg.id}-arrow`, viewBox: "0 0 10 10", refX: 10, refY: 5,
-                                       markerWidth: 8, markerHeight: 8, orient: "auto-start-reverse" });
-    marker.append(element("path", { d: "M0,0L10,5L0,10z", class: "arrow-head" }));
-    defs.append(marker);
-    svg.append(defs);
-}
-
-// A label beside the middle of the segment from (x1, y1) to (x2, y2) in
-// the viewBox, `away` pixels off it to its left (seen from its start), or
-// to its right for a negative `away`; the text runs away from the segment.
-function segmentLabel(svg, attributes, text, x1, y1, x2, y2, away = 12) {
-    const length = Math.hypot(x2 - x1, y2 - y1) || 1;
-    const nx = -(y2 - y1) / length * Math.sign(away), ny = (x2 - x1) / length * Math.sign(away);
-    const distance = Math.abs(away);
-    const anchor = Math.abs(nx) < 0.3 ? "middle" : nx > 0 ? "start" : "end";
-    svg.append(element("text", { ...attributes, x: (x1 + x2) / 2 + distance * nx,
-                                 y: (y1 + y2) / 2 + distance * ny + 4 + 6 * Math.sign(ny), "text-anchor": anchor },
-                       text));
+    drawing.point("0", "0", "0", direction === null ? [-1, 1] : [-direction[0], -direction[1]]);
+    drawing.point("z", a, b, direction ?? [1, -1]);
+    drawing.placeLabels();
 }
 
 // cmodulus: "|a + bi| = m.": the right triangle with the legs |a| and |b|
 // and the hypotenuse |z|.
-function modulus(svg, printed) {
+function modulus(drawing, printed) {
     const found = printed.match(/^\|(-?\d+) \+ (-?\d+)i\| = (\S+)\.$/m);
     if (found === null) {
         return false;
     }
     const [, a, b, m] = found;
-    describe(svg, `${a} + ${b}i in the complex plane`,
-             `The origin 0 at [0, 0]; z = ${a} + ${b}i at [${a}, ${b}]; the legs |a| = ${Math.abs(a)} and ` +
-             `|b| = ${Math.abs(b)}; the hypotenuse and the circle of radius |z| = ${m}.`);
-    arrowMarker(svg);
-    if (Number(m) === 0) {
-        note(svg, "z = 0 lies at the origin: its modulus is 0.");
-    }
-    const plane = complexPlane(svg, a, b, m, "modulus");
-    // The origin, the foot of the leg b on the real axis, and z.
-    const [ox, oy, zx, zy] = [plane.x(0), plane.y(0), plane.x(Number(a)), plane.y(Number(b))];
-    if (Number(m) !== 0) {
-        plane.drawLine(svg, { class: "leg", "data-part": "leg-a" }, 0, 0, Number(a), 0);
-        plane.drawLine(svg, { class: "leg", "data-part": "leg-b" }, Number(a), 0, Number(a), Number(b));
-        if (Number(a) !== 0 && Number(b) !== 0) {
-            const sx = Math.sign(Number(a)) * -8, sy = Math.sign(Number(b)) * -8;
-            svg.append(element("path", { class: "right-angle",
-                                         d: `M${zx + sx},${oy}L${zx + sx},${oy + sy}L${zx},${oy + sy}` }));
+    const z = `${a} + ${b}i`;
+    const [legA, legB] = [a, b].map((part) => part.replace(/^-/, ""));
+    const { words } = drawing;
+    describe(drawing.svg, words.plane(z), words.modulus(a, b, z, legA, legB, m));
+    const shapes = () => {
+        const [na, nb] = [Number(a), Number(b)];
+        drawing.line({ class: "leg", "data-part": "leg-a" }, 0, 0, na, 0);
+        drawing.line({ class: "leg", "data-part": "leg-b" }, na, 0, na, nb);
+        if (na !== 0 && nb !== 0) {
+            const [fx, fy] = [drawing.x(na), drawing.y(0)];
+            const [sx, sy] = [-Math.sign(na) * 8, Math.sign(nb) * -8];
+            drawing.shape({ class: "right-angle" }, "path", { d: `M${fx + sx},${fy}L${fx + sx},${fy + sy}L${fx},${fy + sy}` });
         }
-        const side = Math.sign(Number(a) * Number(b)) || 1;
-        segmentLabel(svg, { class: "leg-label" }, `|a| = ${Math.abs(a)}`, ox, oy, zx, oy, 14 * side);
-        segmentLabel(svg, { class: "leg-label" }, `|b| = ${Math.abs(b)}`, zx, oy, zx, zy, 14 * side);
-        segmentLabel(svg, { class: "modulus-label" }, `|z| = ${m}`, ox, oy, zx, zy, -14 * side);
-    } else {
-        svg.append(element("text", { class: "modulus-label", x: ox, y: oy + 30, "text-anchor": "middle" }, `|z| = ${m}`));
+        const side = Math.sign(na * nb) || 1;
+        drawing.segmentLabel({ class: "leg-label" }, `|a| = ${legA}`, 0, 0, na, 0, side, 3);
+        drawing.segmentLabel({ class: "leg-label" }, `|b| = ${legB}`, na, 0, na, nb, side, 3);
+    };
+    complexPlane(drawing, a, b, m, "|z|", "modulus", shapes);
+    if (Number(m) === 0) {
+        drawing.note(words.zeroModulus);
     }
     return true;
 }
@@ -267,52 +508,56 @@ function modulus(svg, printed) {
 // trigform: "a+i*b = r*(cos(α)+i*sin(α))", α in degrees or nan: r along
 // the vector, the angle from the positive real axis, and the projections
 // r cos α and r sin α on the axes.
-function trigonometric(svg, printed) {
+function trigonometric(drawing, printed) {
     const found = printed.match(/^(-?\d+)\+i\*(-?\d+) = (\S+)\*\(cos\((\S+?)\)\+i\*sin\(\S+?\)\)$/m);
     if (found === null) {
         return false;
     }
     const [, a, b, r, alpha] = found;
-    const hasAngle = alpha !== "nan" && alpha !== "-nan";
-    describe(svg, `${a} + ${b}i in trigonometric form`,
-             `The origin 0 at [0, 0]; z = ${a} + ${b}i at [${a}, ${b}]; r = ${r}; ` +
-             (hasAngle ? `the angle from the positive real axis α = ${alpha}°.` : "no angle (α is nan)."));
-    arrowMarker(svg);
-    if (!hasAngle) {
-        note(svg, "z = 0 has no direction, so α is not defined (nan).");
-    }
-    const plane = complexPlane(svg, a, b, r, "r");
-    const [ox, oy, zx, zy] = [plane.x(0), plane.y(0), plane.x(Number(a)), plane.y(Number(b))];
-    if (hasAngle) {
-        plane.drawLine(svg, { class: "projection" }, Number(a), Number(b), Number(a), 0);
-        plane.drawLine(svg, { class: "projection" }, Number(a), Number(b), 0, Number(b));
-        segmentLabel(svg, { class: "modulus-label" }, `r = ${r}`, ox, oy, zx, zy, -14);
-        const degrees = Number(alpha);
-        const radians = degrees * Math.PI / 180;
-        const arc = Math.max(18, Number(r) * plane.scale * 0.3);
-        const endX = ox + arc * Math.cos(radians), endY = oy - arc * Math.sin(radians);
+    const hasAngle = !alpha.endsWith("nan");
+    const z = `${a} + ${b}i`;
+    const { words } = drawing;
+    describe(drawing.svg, words.trigonometric(z), words.polar(a, b, z, r, hasAngle ? alpha : null));
+    const shapes = () => {
+        const [na, nb] = [Number(a), Number(b)];
+        drawing.line({ class: "projection" }, na, nb, na, 0);
+        drawing.line({ class: "projection" }, na, nb, 0, nb);
+        const [ox, oy] = [drawing.x(0), drawing.y(0)];
+        const radians = Number(alpha) * Math.PI / 180;
+        const arc = Math.max(2 * drawing.font, Number(r) * drawing.scale * 0.3);
+        const [endX, endY] = [ox + arc * Math.cos(radians), oy - arc * Math.sin(radians)];
         // Counter-clockwise on the screen for a positive angle (the y axis
         // points down there): sweep flag 0; the long way past 180.
-        const sweep = degrees < 0 ? 1 : 0;
-        const large = Math.abs(degrees) > 180 ? 1 : 0;
-        svg.append(element("path", { class: "angle-arc", "data-part": "angle",
-                                     d: `M${ox + arc},${oy}A${arc},${arc} 0 ${large} ${sweep} ${endX},${endY}` }));
+        const sweep = radians < 0 ? 1 : 0;
+        const large = Math.abs(radians) > Math.PI ? 1 : 0;
+        drawing.shape({ class: "angle-arc", "data-part": "angle" }, "path",
+                      { d: `M${ox + arc},${oy}A${arc},${arc} 0 ${large} ${sweep} ${endX},${endY}` });
         const half = radians / 2;
-        svg.append(element("text", { class: "angle-label", x: ox + (arc + 14) * Math.cos(half),
-                                     y: oy - (arc + 14) * Math.sin(half) + 4 }, `α = ${alpha}°`));
-    } else {
-        svg.append(element("text", { class: "modulus-label", x: ox, y: oy + 30, "text-anchor": "middle" }, `r = ${r}`));
+        drawing.labelAt({ class: "angle-label" }, `α = ${alpha}°`, ox + arc * Math.cos(half), oy - arc * Math.sin(half),
+                        [Math.cos(half), -Math.sin(half)], 1);
+    };
+    complexPlane(drawing, a, b, r, "r", "r", hasAngle ? shapes : null);
+    if (!hasAngle) {
+        drawing.note(words.noAngle);
     }
     return true;
 }
 
 const pictures = { dizidarodaz: octagon, cmodulus: modulus, trigform: trigonometric };
 
-// Draws into `svg` the picture of what `program` printed on stdout
-// (`printed`) after reading `typed`; returns false, drawing nothing, when
-// the output is not a result.
-export function drawPicture(svg, program, printed, typed) {
+// Draws into `svg`, which must be shown, the picture of what `program`
+// printed on stdout (`printed`) after reading `typed`, in the words of
+// `words` (a language's picture texts); returns false, drawing nothing,
+// when the output is not a result.
+export function drawPicture(svg, program, printed, typed, words) {
     svg.replaceChildren();
-    svg.setAttribute("viewBox", `0 0 ${size} ${size}`);
-    return pictures[program]?.(svg, printed, typed) ?? false;
+    svg.removeAttribute("viewBox");
+    const drawing = new Drawing(svg, words);
+    const drawn = pictures[program]?.(drawing, printed, typed) ?? false;
+    if (drawn) {
+        drawing.finish();
+    } else {
+        svg.replaceChildren();
+    }
+    return drawn;
 }

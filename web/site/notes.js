@@ -1,0 +1,60 @@
+// The notes under a result: what a learner checking it by hand may find
+// surprising, said only where it applies.  The exact modulus beside a
+// single-precision one is computed here, for the note alone, in integers:
+// the printed digits are always the program's.
+
+// floor(sqrt(n)) of a BigInt n >= 0, by Newton's method from above.
+function integerRoot(n) {
+    if (n < 2n) {
+        return n;
+    }
+    let x = 1n << BigInt(Math.ceil(n.toString(2).length / 2));
+    for (;;) {
+        const next = (x + n / x) >> 1n;
+        if (next >= x) {
+            return x;
+        }
+        x = next;
+    }
+}
+
+// sqrt(a² + b²) of the integers written as `a` and `b`, rounded to the
+// nearest multiple of 10^-decimals (never a tie: a root that is not an
+// integer is irrational), written with that many decimals.
+export function exactModulus(a, b, decimals) {
+    const scaled = (BigInt(a) ** 2n + BigInt(b) ** 2n) * 10n ** BigInt(2 * decimals);
+    let root = integerRoot(scaled);
+    if ((2n * root + 1n) ** 2n <= 4n * scaled) {
+        root += 1n;
+    }
+    const digits = root.toString().padStart(decimals + 1, "0");
+    return decimals === 0 ? digits : `${digits.slice(0, -decimals)}.${digits.slice(-decimals)}`;
+}
+
+// The notes for what `program` printed on stdout, in the words of `words`
+// (a language's notes).
+export function resultNotes(program, printed, words) {
+    const notes = [];
+    let modulus = null;
+    if (program === "cmodulus") {
+        const found = printed.match(/^\|(-?\d+) \+ (-?\d+)i\| = (\d+)\.(\d+)\.$/m);
+        modulus = found && { a: found[1], b: found[2], printed: `${found[3]}.${found[4]}`, decimals: found[4].length };
+    } else if (program === "trigform") {
+        const found = printed.match(/^(-?\d+)\+i\*(-?\d+) = (\d+)\.(\d+)\*/m);
+        modulus = found && { a: found[1], b: found[2], printed: `${found[3]}.${found[4]}`, decimals: found[4].length };
+    }
+    if (modulus !== null) {
+        const exact = exactModulus(modulus.a, modulus.b, modulus.decimals);
+        if (exact !== modulus.printed) {
+            notes.push(words.single(modulus.printed, exact));
+        }
+    }
+    const negativeZero = printed.match(/-0\.0+(?![0-9])/);
+    if (negativeZero !== null) {
+        notes.push(words.negativeZero(negativeZero[0]));
+    }
+    if (program === "trigform" && /\(cos\(-?nan\)/.test(printed)) {
+        notes.push(words.nan);
+    }
+    return notes;
+}

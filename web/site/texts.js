@@ -1,0 +1,127 @@
+// The page's own words, in Czech, the programs' language, and in English:
+// the page text, the statuses, the pictures' titles, descriptions and
+// notes, and the notes under the results.  What the programs print is
+// theirs and is never translated.
+export const defaultLanguage = "cs";
+
+export const texts = {
+    cs: {
+        title: (product) => `${product} v prohlížeči`,
+        intro: "Tři konzolové programy, přeložené do WebAssembly a spuštěné v této stránce jako v terminálu: " +
+            "klepněte do terminálu (nebo se do něj dostaňte klávesou Tab) a zadejte celá čísla od " +
+            "-2147483648 do 2147483647. Enter odešle řádek; šipky, Home, End, Delete a Backspace jej upravují, " +
+            "šipky nahoru a dolů vracejí dřívější řádky a Ctrl-U a Ctrl-W mažou řádek a slovo před kurzorem. " +
+            "Ctrl-D ukončí vstup a Ctrl-C, když není nic vybráno, program přeruší. Vložený text se zadá tak, " +
+            "jak je, řádek po řádku. Programy píší česky bez diakritiky. Obrázek u každého terminálu ukazuje, " +
+            "co program vypsal; bod ukáže své souřadnice, když na něj najedete, klepnete nebo se na něj " +
+            "dostanete klávesou Tab. Po každém běhu vede „Odkaz“ na jeho vstup.",
+        otherLanguage: { code: "en", name: "English" },
+        input: (program) => `vstup programu ${program}`,
+        runAgain: "Spustit znovu",
+        copy: "Kopírovat",
+        link: "Odkaz",
+        downloadPicture: "Stáhnout obrázek",
+        status: {
+            loading: "Program se načítá; co teď napíšete, dostane.",
+            running: "Běží.",
+            waiting: "Běží: zadejte čísla a stiskněte Enter.",
+            finished: (status) => `Skončil (návratový kód ${status}).`,
+            error: (message, status) => `Chyba: ${message} (návratový kód ${status}).`,
+            interrupted: (status) => `Přerušen (návratový kód ${status}).`,
+            again: "Enter nebo tlačítko jej spustí znovu.",
+            failed: (program, message) => `${program} selhal: ${message}`,
+            notLoaded: (program, message) => `${program} se nepodařilo načíst: ${message}`,
+        },
+        programs: {
+            dizidarodaz: "Dizidarodaz je pravidelný osmiúhelník: program vypíše jeho vrcholy A až H ze středu " +
+                "a jednoho vrcholu. První výzva chce souřadnice středu, druhá souřadnice vrcholu A, " +
+                "pokaždé dvě celá čísla x a y oddělená mezerou.",
+            cmodulus: "Program vypíše absolutní hodnotu (modul) |a + bi| komplexního čísla. Výzva chce jeho " +
+                "reálnou část a a imaginární část b, dvě celá čísla oddělená mezerou.",
+            trigform: "Program zapíše komplexní číslo a + bi v goniometrickém tvaru r·(cos α + i·sin α), " +
+                "s úhlem α ve stupních. Výzva chce jeho celočíselné koeficienty a a b, oddělené mezerou.",
+        },
+        picture: {
+            octagon: (centre) => `Osmiúhelník A až H se středem S ${centre}`,
+            vertices: (list) => `Vrcholy: ${list}.`,
+            coincide: "Všech osm vrcholů splývá se středem.",
+            plane: (z) => `${z} v komplexní rovině`,
+            modulus: (a, b, z, legA, legB, m) => `Počátek 0 v [0, 0]; z = ${z} v [${a}, ${b}]; odvěsny ` +
+                `|a| = ${legA} a |b| = ${legB}; přepona a kružnice o poloměru |z| = ${m}.`,
+            zeroModulus: "z = 0 leží v počátku: jeho modul je 0.",
+            trigonometric: (z) => `${z} v goniometrickém tvaru`,
+            polar: (a, b, z, r, alpha) => `Počátek 0 v [0, 0]; z = ${z} v [${a}, ${b}]; r = ${r}; ` +
+                (alpha === null ? "bez úhlu (α je nan)." : `úhel od kladné reálné poloosy α = ${alpha}°.`),
+            noAngle: "z = 0 nemá směr, takže úhel α není definován (nan).",
+            readout: "Souřadnice bodu:",
+        },
+        notes: {
+            single: (printed, exact) => `Program počítá v jednoduché přesnosti (float), proto se poslední ` +
+                `číslice liší od přesné hodnoty: vypsal ${printed}, přesná hodnota je ${exact} (spočítala ji ` +
+                `stránka jen pro tuto poznámku).`,
+            negativeZero: (text) => `${text} znamená nulu: spočítaná hodnota je nepatrně záporná a po ` +
+                `zaokrouhlení si ponechá znaménko mínus.`,
+            nan: "nan (not a number, „není číslo“): číslo 0 nemá směr, takže úhel α není definován.",
+        },
+    },
+    en: {
+        title: (product) => `${product} in the browser`,
+        intro: "The three console programs, built for WebAssembly and run in this page as at a terminal: " +
+            "click a terminal (or reach it with Tab) and type whole numbers from -2147483648 to 2147483647. " +
+            "Enter sends a line; the arrows, Home, End, Delete and Backspace edit it, Up and Down recall " +
+            "earlier lines, and Ctrl-U and Ctrl-W kill the line and the word before the cursor. Ctrl-D ends " +
+            "the input, and Ctrl-C with nothing selected interrupts the program. A pasted text is typed as it " +
+            "stands, a line at a time. The programs speak Czech, without diacritics. The picture beside each " +
+            "terminal shows what the program printed; a point shows its coordinates when you hover over it, " +
+            "tap it or reach it with Tab. After each run, “Link” links to its input.",
+        otherLanguage: { code: "cs", name: "Čeština" },
+        input: (program) => `${program} input`,
+        runAgain: "Run again",
+        copy: "Copy",
+        link: "Link",
+        downloadPicture: "Download picture",
+        status: {
+            loading: "Loading the program; what you type now is kept for it.",
+            running: "Running.",
+            waiting: "Running: type the numbers, then Enter.",
+            finished: (status) => `Finished (exit status ${status}).`,
+            error: (message, status) => `Error: ${message} (exit status ${status}).`,
+            interrupted: (status) => `Interrupted (exit status ${status}).`,
+            again: "Enter or the button runs it again.",
+            failed: (program, message) => `${program} failed: ${message}`,
+            notLoaded: (program, message) => `${program} could not be loaded: ${message}`,
+        },
+        programs: {
+            dizidarodaz: "Dizidarodaz is the program's word for a regular octagon: from its centre and one " +
+                "vertex, the program prints its vertices A to H. The first prompt asks for the centre's " +
+                "coordinates, the second for vertex A's: each time two whole numbers, x and y, separated by a blank.",
+            cmodulus: "The program prints the modulus |a + bi| of a complex number. The prompt asks for its " +
+                "real part a and its imaginary part b: two whole numbers separated by a blank.",
+            trigform: "The program writes a complex number a + bi in trigonometric form r·(cos α + i·sin α), " +
+                "with the angle α in degrees. The prompt asks for its whole-number coefficients a and b, " +
+                "separated by a blank.",
+        },
+        picture: {
+            octagon: (centre) => `The octagon A to H around the centre S ${centre}`,
+            vertices: (list) => `Vertices: ${list}.`,
+            coincide: "All eight vertices coincide with the centre.",
+            plane: (z) => `${z} in the complex plane`,
+            modulus: (a, b, z, legA, legB, m) => `The origin 0 at [0, 0]; z = ${z} at [${a}, ${b}]; the legs ` +
+                `|a| = ${legA} and |b| = ${legB}; the hypotenuse and the circle of radius |z| = ${m}.`,
+            zeroModulus: "z = 0 lies at the origin: its modulus is 0.",
+            trigonometric: (z) => `${z} in trigonometric form`,
+            polar: (a, b, z, r, alpha) => `The origin 0 at [0, 0]; z = ${z} at [${a}, ${b}]; r = ${r}; ` +
+                (alpha === null ? "no angle (α is nan)." : `the angle from the positive real axis α = ${alpha}°.`),
+            noAngle: "z = 0 has no direction, so α is not defined (nan).",
+            readout: "The point's coordinates:",
+        },
+        notes: {
+            single: (printed, exact) => `The program computes in single precision (float), so its last ` +
+                `digits differ from the exact value: it printed ${printed}, where the exact value is ${exact} ` +
+                `(computed by the page for this note alone).`,
+            negativeZero: (text) => `${text} means zero: the computed value is a tiny negative number, which ` +
+                `keeps its minus sign when rounded.`,
+            nan: "nan (not a number): 0 has no direction, so the angle α is not defined.",
+        },
+    },
+};
