@@ -333,9 +333,9 @@ class Pane {
             this.offerDownload(false);
         }
         // A link that types this run's input again.
-        const words = run.input.trim().split(/\s+/).filter((word) => word !== "");
-        this.link.href = `#${this.name}=${words.map(encodeURIComponent).join(",")}`;
-        this.link.hidden = words.length === 0;
+        const typedWords = run.input.trim().split(/\s+/).filter((word) => word !== "");
+        this.link.href = `#${this.name}=${typedWords.map(encodeURIComponent).join(",")}`;
+        this.link.hidden = typedWords.length === 0;
         // What was typed ahead goes on at once, as at a terminal.
         if (this.typedAhead.length > 0) {
             this.start();
@@ -394,8 +394,8 @@ class Pane {
             return;
         }
         const file = standalone(this.picture);
-        const words = input.trim().split(/\s+/).join(",").replace(/[^-0-9,]/g, "");
-        this.download.download = `${this.name}-${words}.svg`;
+        const numbers = input.trim().split(/\s+/).join(",").replace(/[^-0-9,]/g, "");
+        this.download.download = `${this.name}-${numbers}.svg`;
         this.download.href = URL.createObjectURL(new Blob([file], { type: "image/svg+xml" }));
     }
 

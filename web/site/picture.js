@@ -148,15 +148,28 @@ class Drawing {
     text(layer, attributes, content) {
         const node = element("text", attributes, content);
         this.layers[layer].append(node);
-        const b = node.getBBox();
-        node.measured = { x: b.x, y: b.y, width: b.width, height: b.height };
+        this.measure(node);
         return node;
     }
 
-    // Puts `node`'s box with its top left corner at (left, top).
+    measure(node) {
+        for (const line of node.children) {
+            line.setAttribute("x", 0);
+        }
+        node.setAttribute("x", 0);
+        node.setAttribute("y", 0);
+        const b = node.getBBox();
+        node.measured = { x: b.x, y: b.y, width: b.width, height: b.height };
+    }
+
+    // Puts `node`'s box with its top left corner at (left, top); each of
+    // its lines starts there.
     moveText(node, left, top) {
         node.setAttribute("x", left - node.measured.x);
         node.setAttribute("y", top - node.measured.y);
+        for (const line of node.children) {
+            line.setAttribute("x", left - node.measured.x);
+        }
         return { left, top, right: left + node.measured.width, bottom: top + node.measured.height };
     }
 
@@ -285,8 +298,7 @@ class Drawing {
         this.obstacles.addBox({ left: px - 6, right: px + 6, top: py - 6, bottom: py + 6 });
         const name = element("text", { class: "point-label", "aria-hidden": "true" }, label);
         group.append(name);
-        const b = name.getBBox();
-        name.measured = { x: b.x, y: b.y, width: b.width, height: b.height };
+        this.measure(name);
         const readout = element("text", { class: "coordinates", "aria-hidden": "true" }, text);
         group.append(readout);
         readout.setAttribute("x", this.plotLeft);
@@ -301,13 +313,21 @@ class Drawing {
     }
 
     // A label beside the segment from (x1, y1) to (x2, y2) in the plane,
-    // on the side `side` (1: its left seen from its start, -1: its right);
-    // labels of a lower `order` are placed first.
-    segmentLabel(attributes, content, x1, y1, x2, y2, side, order) {
+    // preferably on the side away from the point `away` of the plane (the
+    // triangle's third corner, say), or else on its right seen from its
+    // start; labels of a lower `order` are placed first.
+    segmentLabel(attributes, content, x1, y1, x2, y2, away, order) {
         const [sx, sy, ex, ey] = [this.x(x1), this.y(y1), this.x(x2), this.y(y2)];
         const length = Math.hypot(ex - sx, ey - sy) || 1;
-        // The normal to the left on the screen, whose y axis points down.
-        const direction = [side * (ey - sy) / length, -side * (ex - sx) / length];
+        // A normal on the screen, whose y axis points down, turned to the
+        // side away from `away`.
+        let direction = [-(ey - sy) / length, (ex - sx) / length];
+        if (away !== null) {
+            const [px, py] = [this.x(away[0]) - (sx + ex) / 2, this.y(away[1]) - (sy + ey) / 2];
+            if (direction[0] * px + direction[1] * py > 0) {
+                direction = [-direction[0], -direction[1]];
+            }
+        }
         const anchors = [0.5, 0.4, 0.6, 0.3, 0.7, 0.2, 0.8].map((t) => ({
             x: sx + (ex - sx) * t, y: sy + (ey - sy) * t, direction,
         }));
@@ -331,40 +351,55 @@ class Drawing {
                                 anchors: [{ x, y, direction: [dx, dy] }], order: -1 });
         }
         this.pending.sort((a, b) => a.order - b.order);
+        for (const { node, anchors } of this.pending) {
+            let found = this.findPlace(node, anchors);
+            // A long "name = value" far from its place, or with none, may
+            // be nearer on two lines.
+            if ((found === null || found.distance > 2 * this.font) && / = /.test(node.textContent)) {
+                const [name, value] = node.textContent.split(" = ");
+                const oneLine = node.textContent;
+                node.replaceChildren(element("tspan", {}, `${name} =`), element("tspan", { dy: "1.2em" }, value));
+                this.measure(node);
+                const split = this.findPlace(node, anchors);
+                if (split !== null && (found === null || split.distance < found.distance)) {
+                    found = split;
+                } else {
+                    node.textContent = oneLine;
+                    this.measure(node);
+                }
+            }
+            // Nowhere free: beside the first anchor all the same.
+            const place = found ?? { left: anchors[0].x + this.gap, top: anchors[0].y + this.gap };
+            this.obstacles.addBox(grown(this.moveText(node, place.left, place.top), 1));
+        }
+    }
+
+    // The nearest free place for `node` around its anchors, its preferred
+    // direction first: its box's top left corner and its distance from the
+    // anchor; or null.
+    findPlace(node, anchors) {
         const bounds = { left: 0, top: 0, right: this.width, bottom: this.bottomRow };
         const turns = [0, 1, -1, 2, -2, 3, -3, 4, -4, 5, -5, 6, -6, 7, -7, 8].map((k) => k * Math.PI / 8);
-        for (const { node, anchors } of this.pending) {
-            const { width, height } = node.measured;
-            let placed = null;
-            for (let distance = this.gap; distance <= 6 * this.font && placed === null; distance += this.gap) {
-                for (const anchor of anchors) {
-                    const base = Math.atan2(anchor.direction[1], anchor.direction[0]);
-                    for (const turn of turns) {
-                        const [ux, uy] = [Math.cos(base + turn), Math.sin(base + turn)];
-                        // The box's centre, `distance` beyond the anchor
-                        // along u from the box's nearest edge.
-                        const reach = distance + Math.min(Math.abs(ux) < 1e-9 ? Infinity : width / 2 / Math.abs(ux),
-                                                          Math.abs(uy) < 1e-9 ? Infinity : height / 2 / Math.abs(uy));
-                        const left = anchor.x + ux * reach - width / 2, top = anchor.y + uy * reach - height / 2;
-                        const b = { left, top, right: left + width, bottom: top + height };
-                        if (b.left >= bounds.left && b.right <= bounds.right && b.top >= bounds.top &&
-                            b.bottom <= bounds.bottom && this.obstacles.isFree(grown(b, 2))) {
-                            placed = b;
-                            break;
-                        }
-                    }
-                    if (placed !== null) {
-                        break;
+        const { width, height } = node.measured;
+        for (let distance = this.gap; distance <= this.width; distance += this.gap) {
+            for (const anchor of anchors) {
+                const base = Math.atan2(anchor.direction[1], anchor.direction[0]);
+                for (const turn of turns) {
+                    const [ux, uy] = [Math.cos(base + turn), Math.sin(base + turn)];
+                    // The box's centre, `distance` beyond the anchor along
+                    // u from the box's nearest edge.
+                    const reach = distance + Math.min(Math.abs(ux) < 1e-9 ? Infinity : width / 2 / Math.abs(ux),
+                                                      Math.abs(uy) < 1e-9 ? Infinity : height / 2 / Math.abs(uy));
+                    const left = anchor.x + ux * reach - width / 2, top = anchor.y + uy * reach - height / 2;
+                    const b = { left, top, right: left + width, bottom: top + height };
+                    if (b.left >= bounds.left && b.right <= bounds.right && b.top >= bounds.top &&
+                        b.bottom <= bounds.bottom && this.obstacles.isFree(grown(b, 2))) {
+                        return { left, top, distance };
                     }
                 }
             }
-            if (placed === null) {
-                // Nowhere free: beside the first anchor all the same.
-                const [anchor] = anchors;
-                placed = { left: anchor.x + this.gap, top: anchor.y + this.gap };
-            }
-            this.obstacles.addBox(grown(this.moveText(node, placed.left, placed.top), 1));
         }
+        return null;
     }
 
     // A sentence in the picture, under the plot, where a drawing would
@@ -466,7 +501,8 @@ function complexPlane(drawing, a, b, radius, name, vectorPart, under) {
         drawing.shape({ class: "arrow-head" }, "path", {
             d: `M${zx},${zy}L${bx - 4 * uy},${by + 4 * ux}L${bx + 4 * uy},${by - 4 * ux}Z`,
         });
-        drawing.segmentLabel({ class: "modulus-label" }, label, 0, 0, Number(a), Number(b), -1, 2);
+        // Away from the corner of the right angle, (a, 0).
+        drawing.segmentLabel({ class: "modulus-label" }, label, 0, 0, Number(a), Number(b), [Number(a), 0], 2);
     }
     drawing.point("0", "0", "0", direction === null ? [-1, 1] : [-direction[0], -direction[1]]);
     drawing.point("z", a, b, direction ?? [1, -1]);
@@ -494,9 +530,9 @@ function modulus(drawing, printed) {
             const [sx, sy] = [-Math.sign(na) * 8, Math.sign(nb) * -8];
             drawing.shape({ class: "right-angle" }, "path", { d: `M${fx + sx},${fy}L${fx + sx},${fy + sy}L${fx},${fy + sy}` });
         }
-        const side = Math.sign(na * nb) || 1;
-        drawing.segmentLabel({ class: "leg-label" }, `|a| = ${legA}`, 0, 0, na, 0, side, 3);
-        drawing.segmentLabel({ class: "leg-label" }, `|b| = ${legB}`, na, 0, na, nb, side, 3);
+        // Outside the triangle.
+        drawing.segmentLabel({ class: "leg-label" }, `|a| = ${legA}`, 0, 0, na, 0, [na, nb], 3);
+        drawing.segmentLabel({ class: "leg-label" }, `|b| = ${legB}`, na, 0, na, nb, [0, 0], 3);
     };
     complexPlane(drawing, a, b, m, "|z|", "modulus", shapes);
     if (Number(m) === 0) {

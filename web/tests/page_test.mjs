@@ -12,14 +12,22 @@
 // with the same exit status; the picture's labelled points must sit where
 // the printed numbers put them, under one scale with the y axis up, or,
 // after an error, there must be no picture; nothing may overflow the page,
-// and the page must log no error nor ask another host for anything.  Saves
-// a screenshot of the pane in WEB_SCREENSHOTS.
+// and the page must log no error nor ask another host for anything.
+//
+// A second table, of results, looks at the picture at a phone's, a
+// tablet's and a desktop's width, in light and dark mode: round ticks, no
+// label on another label, a point or a line, labels at least 12 px high,
+// the picture in view after the run, enough contrast, the notes under the
+// result, the downloaded SVG, and no violation that axe-core finds.  Saves
+// screenshots of the panes in WEB_SCREENSHOTS.
 import { after, before, test } from "node:test";
 import assert from "node:assert/strict";
 import { spawn, spawnSync } from "node:child_process";
 import { existsSync, mkdirSync } from "node:fs";
 import { readFile } from "node:fs/promises";
+import { createRequire } from "node:module";
 import { join } from "node:path";
+import { pathToFileURL } from "node:url";
 import { chromium } from "playwright-core";
 
 const enter = "\n", ctrlD = "\x04", backspace = "\x7f";
@@ -114,6 +122,32 @@ const links = {
 
 const widths = [360, 1280];
 
+// Results whose pictures are looked at closely, and the exact value that
+// the notes under them must give, or the surprise that they must explain.
+const pictureCases = {
+    dizidarodaz: [
+        { name: "the README's example", keys: ["0 0\n", "10 0\n"], note: "-0.000" },
+        { name: "a tiny octagon far out", keys: ["1000000 1000000\n", "1000001 1000000\n"] },
+        { name: "all eight vertices at the origin", keys: ["0 0\n", "0 0\n"] },
+    ],
+    cmodulus: [
+        { name: "the README's example", keys: ["3 4\n"] },
+        { name: "single precision shows", keys: ["1000 1000\n"], note: "1414.213562" },
+        { name: "huge and negative parts", keys: ["-2147483648 -2147483648\n"], note: "3037000499.976050" },
+        { name: "zero", keys: ["0 0\n"] },
+    ],
+    trigform: [
+        { name: "the README's example", keys: ["-3 4\n"] },
+        { name: "huge and negative parts", keys: ["-2147483648 -2147483648\n"], note: "3037000499.98" },
+        { name: "zero, which has no angle", keys: ["0 0\n"], note: "nan" },
+        { name: "an angle of 0.00", keys: ["1 0\n"] },
+        { name: "an angle just above 0.00", keys: ["1000 1\n"] },
+    ],
+};
+
+// The screens that they are looked at on.
+const screens = [{ width: 360, height: 740 }, { width: 768, height: 1024 }, { width: 1280, height: 900 }];
+
 function environment(name, hint) {
     const value = process.env[name];
     if (value === undefined || !existsSync(value)) {
@@ -133,6 +167,8 @@ const native = join(environment("NATIVE_PROGRAM_DIR", built), program);
 const tool = environment("TERMINAL_TRANSCRIPT", built);
 const screenshots = process.env.WEB_SCREENSHOTS ?? "screenshots";
 mkdirSync(screenshots, { recursive: true });
+const { texts, defaultLanguage } = await import(pathToFileURL(join(site, "texts.js")));
+const axeSource = createRequire(import.meta.url).resolve("axe-core/axe.min.js");
 
 // What the native program shows at a terminal for `keys`, each typed at
 // its prompt, and its status.
@@ -312,7 +348,9 @@ async function paneState(pane) {
             grid: svg.querySelectorAll("[data-part=grid]").length,
             parts: Array.from(svg.querySelectorAll("[data-part]"), (part) => part.dataset.part),
             notes: Array.from(svg.querySelectorAll("[data-part=note]"), (part) => part.textContent),
-            texts: Array.from(svg.querySelectorAll("text"), (text) => text.textContent),
+            // A label on two lines is read as one.
+            texts: Array.from(svg.querySelectorAll("text"), (text) => (text.children.length === 0 ? text.textContent
+                : Array.from(text.children, (line) => line.textContent).join(" "))),
             title: svg.querySelector("title")?.textContent ?? "",
             desc: svg.querySelector("desc")?.textContent ?? "",
             foreignReferences: references.filter((id) => {
@@ -395,6 +433,126 @@ function checkPicture(shown, state) {
     return problems;
 }
 
+// The picture as laid out on the screen: its visible texts with their boxes,
+// heights and colours; points one pixel apart along every drawn line,
+// arc and outline but the grid's; its points' boxes; the colours of its
+// lines; and where it and the terminal stand in the viewport.
+async function pictureLayout(pane) {
+    return pane.evaluate((section) => {
+        const svg = section.querySelector("[data-testid=picture]");
+        const terminal = section.querySelector("[data-testid=terminal]");
+        const box = (r) => ({ left: r.left, right: r.right, top: r.top, bottom: r.bottom });
+        const scale = svg.getBoundingClientRect().width / svg.viewBox.baseVal.width;
+        const labels = Array.from(svg.querySelectorAll("text"))
+            .filter((text) => text.textContent.trim() !== "" && text.checkVisibility({ visibilityProperty: true }))
+            .map((text) => ({ text: text.textContent, box: box(text.getBoundingClientRect()),
+                              height: parseFloat(getComputedStyle(text).fontSize) * scale,
+                              colour: getComputedStyle(text).fill }));
+        const shapes = Array.from(svg.querySelectorAll("line, path, circle, polygon, polyline, rect, ellipse"))
+            .filter((shape) => !shape.matches("[data-part=grid]") && shape.checkVisibility());
+        const points = [];
+        for (const shape of shapes) {
+            const toScreen = shape.getScreenCTM();
+            const length = shape.getTotalLength();
+            for (let at = 0; at <= length; at += 1) {
+                const p = shape.getPointAtLength(at).matrixTransform(toScreen);
+                points.push([p.x, p.y]);
+            }
+        }
+        const colours = shapes.map((shape) => {
+            const style = getComputedStyle(shape);
+            return { part: shape.getAttribute("class"), colour: style.stroke === "none" ? style.fill : style.stroke };
+        });
+        return {
+            labels, points, colours,
+            dots: Array.from(svg.querySelectorAll(".dot"), (dot) => box(dot.getBoundingClientRect())),
+            background: getComputedStyle(section).backgroundColor,
+            picture: box(svg.getBoundingClientRect()),
+            terminal: box(terminal.getBoundingClientRect()),
+            viewport: { width: window.innerWidth, height: window.innerHeight },
+        };
+    }, await pane.elementHandle());
+}
+
+// The contrast ratio of two colours written as CSS "rgb(r, g, b)".
+function contrast(first, second) {
+    const luminance = (colour) => {
+        const [r, g, b] = colour.match(/[\d.]+/g).slice(0, 3).map((c) => {
+            const v = Number(c) / 255;
+            return v <= 0.04045 ? v / 12.92 : ((v + 0.055) / 1.055) ** 2.4;
+        });
+        return 0.2126 * r + 0.7152 * g + 0.0722 * b;
+    };
+    const [light, dark] = [luminance(first), luminance(second)].sort((a, b) => b - a);
+    return (light + 0.05) / (dark + 0.05);
+}
+
+// What is wrong with the picture's layout: labels over one another, over a
+// point or across a line, labels under 12 px (`smallest`), too little
+// contrast, or the picture or the terminal's last line out of view.
+function checkLayout(layout, smallest = 12) {
+    const problems = [];
+    const inner = (b) => ({ left: b.left + 0.5, right: b.right - 0.5, top: b.top + 0.5, bottom: b.bottom - 0.5 });
+    layout.labels.forEach((label, i) => {
+        const b = inner(label.box);
+        for (const other of layout.labels.slice(i + 1)) {
+            if (overlap(b, inner(other.box))) {
+                problems.push(`the labels "${label.text}" and "${other.text}" overlap`);
+            }
+        }
+        if (layout.dots.some((dot) => overlap(b, dot))) {
+            problems.push(`the label "${label.text}" covers a point`);
+        }
+        const crossing = layout.points.find(([x, y]) => b.left < x && x < b.right && b.top < y && y < b.bottom);
+        if (crossing !== undefined) {
+            problems.push(`a line crosses the label "${label.text}" at ${crossing.map(Math.round)}`);
+        }
+        if (label.height < smallest) {
+            problems.push(`the label "${label.text}" is ${label.height.toFixed(1)} px high`);
+        }
+        if (contrast(label.colour, layout.background) < 4.5) {
+            problems.push(`the label "${label.text}" has a contrast of ${contrast(label.colour, layout.background).toFixed(2)}`);
+        }
+    });
+    for (const { part, colour } of layout.colours) {
+        if (contrast(colour, layout.background) < 3) {
+            problems.push(`the ${part} has a contrast of ${contrast(colour, layout.background).toFixed(2)}`);
+        }
+    }
+    const { picture, terminal, viewport } = layout;
+    if (picture.top < -0.5 || picture.bottom > viewport.height + 0.5 || picture.right > viewport.width + 0.5) {
+        problems.push(`the picture (${Math.round(picture.top)}..${Math.round(picture.bottom)} px) is not in the viewport`);
+    }
+    if (terminal.bottom < 0 || terminal.bottom > viewport.height) {
+        problems.push("the terminal's last line is out of view");
+    }
+    return problems;
+}
+
+// What axe-core finds wrong with the page.
+async function accessibilityProblems() {
+    await page.addScriptTag({ path: axeSource });
+    const { violations } = await page.evaluate(() => window.axe.run(document, { resultTypes: ["violations"] }));
+    return violations.map((v) => `axe: ${v.id}: ${v.nodes.map((node) => node.target.join(" ")).join(", ")}`);
+}
+
+// The points of the picture that "Download picture" saves, and of the one
+// shown, each as "LABEL [x, y]"; null for a file that does not parse.
+async function downloadedPoints(pane) {
+    const [download] = await Promise.all([page.waitForEvent("download"),
+                                          pane.locator("[data-testid=download-picture]").click()]);
+    const file = await readFile(await download.path(), "utf8");
+    const pointsOf = (text) => page.evaluate((svgText) => {
+        const parsed = new DOMParser().parseFromString(svgText, "image/svg+xml");
+        if (parsed.querySelector("parsererror") !== null) {
+            return null;
+        }
+        return Array.from(parsed.querySelectorAll("[data-label]"), (p) => `${p.dataset.label} [${p.dataset.x}, ${p.dataset.y}]`);
+    }, text);
+    const shown = await pane.locator("[data-testid=picture]").evaluate((svg) => svg.outerHTML);
+    return { name: download.suggestedFilename(), saved: await pointsOf(file), shown: await pointsOf(shown) };
+}
+
 // Waits until the pane holds `expected`, for ten seconds at most: a safety
 // net, not a measurement.
 async function settled(pane, expected, waiting) {
@@ -470,12 +628,13 @@ async function readyToType(pane) {
     await pane.locator("[data-testid=terminal]").click();
 }
 
-// Opens the page anew at `width` (and `hash`) and returns the program's
-// pane.
-async function open(width, hash = "") {
+// Opens the page anew at `width` (and `hash`), `height` high, in light or
+// dark mode, and returns the program's pane.
+async function open(width, hash = "", { height = 900, colorScheme = "light" } = {}) {
     await page.goto("about:blank");
     errors.length = 0;
-    await page.setViewportSize({ width, height: 900 });
+    await page.setViewportSize({ width, height });
+    await page.emulateMedia({ colorScheme, reducedMotion: "no-preference" });
     await page.goto(`${url}${hash}`);
     return page.locator(`section[data-program="${program}"]`);
 }
@@ -511,6 +670,94 @@ for (const width of widths) {
         });
     }
 }
+
+for (const screen of screens) {
+    for (const colorScheme of ["light", "dark"]) {
+        for (const result of pictureCases[program]) {
+            test(`${program}, the picture of ${result.name}, ${screen.width} px, ${colorScheme}`, async () => {
+                const pane = await open(screen.width, "", { height: screen.height, colorScheme });
+                await readyToType(pane);
+                await act(page, pane, result.keys, screen.width);
+                const expectedRun = expected({ runs: [{ keys: result.keys }] });
+                const state = await settled(pane, expectedRun.shown, false);
+                const problems = [...checkOutcome(state, expectedRun.shown, expectedRun.last, false, screen.width)];
+                problems.push(...checkLayout(await pictureLayout(pane)));
+                const notes = await pane.locator("[data-testid=notes]").textContent();
+                if (result.note === undefined ? notes !== "" : !notes.includes(result.note)) {
+                    problems.push(`the notes under the result say "${notes}"`);
+                }
+                problems.push(...await accessibilityProblems());
+                const slug = result.name.replace(/\W+/g, "-");
+                await page.screenshot({ path: join(screenshots, `${program}-${slug}-${screen.width}-${colorScheme}.png`) });
+                const { saved, shown } = await downloadedPoints(pane);
+                if (saved === null || JSON.stringify(saved) !== JSON.stringify(shown)) {
+                    problems.push(`the downloaded picture holds ${saved}, where the page shows ${shown}`);
+                }
+                assert.deepEqual([...problems, ...errors], []);
+            });
+        }
+    }
+}
+
+// With the browser's text at 125 %, the labels grow with it and still keep
+// clear of one another.
+test(`${program}, the picture with larger text`, async () => {
+    const pane = await open(360, "", { height: 740 });
+    await page.addStyleTag({ content: "html { font-size: 125%; }" });
+    await readyToType(pane);
+    await act(page, pane, pictureCases[program][0].keys, 360);
+    await pane.and(page.locator("[data-state=ended]")).waitFor();
+    assert.deepEqual([...checkLayout(await pictureLayout(pane), 15), ...errors], []);
+});
+
+// The language switch: the page's words, the statuses and the picture in
+// English, remembered after a reload, and back in Czech; the programs'
+// output as it was.
+test(`${program}, the language switch`, async () => {
+    const pane = await open(1280);
+    await readyToType(pane);
+    await act(page, pane, pictureCases[program][0].keys, 1280);
+    await pane.and(page.locator("[data-state=ended]")).waitFor();
+    const transcript = await pane.locator(".transcript").textContent();
+    const words = async () => ({
+        lang: await page.locator("html").getAttribute("lang"),
+        help: await pane.locator("[data-testid=help]").textContent(),
+        status: await pane.locator("[data-testid=status]").textContent(),
+        title: await pane.locator("[data-testid=picture] title").textContent(),
+        transcript: await pane.locator(".transcript").textContent(),
+    });
+    const inCzech = await words();
+    assert.equal(inCzech.lang, defaultLanguage);
+    assert.equal(inCzech.help, texts.cs.programs[program]);
+    assert.ok(inCzech.status.startsWith(texts.cs.status.finished(0)), inCzech.status);
+    await page.locator("[data-testid=language]").click();
+    const inEnglish = await words();
+    assert.equal(inEnglish.lang, "en");
+    assert.equal(inEnglish.help, texts.en.programs[program]);
+    assert.ok(inEnglish.status.startsWith(texts.en.status.finished(0)), inEnglish.status);
+    assert.notEqual(inEnglish.title, inCzech.title);
+    assert.equal(inEnglish.transcript, transcript);
+    await page.reload();
+    await pane.and(page.locator("[data-state=waiting]")).waitFor();
+    assert.equal(await page.locator("html").getAttribute("lang"), "en");
+    assert.equal(await pane.locator("[data-testid=status]").textContent(), texts.en.status.waiting);
+    await page.locator("[data-testid=language]").click();
+    assert.equal(await page.locator("html").getAttribute("lang"), "cs");
+    await page.reload();
+    assert.equal(await page.locator("html").getAttribute("lang"), "cs");
+    assert.deepEqual(errors, []);
+});
+
+// The cursor blinks, unless the visitor asks for less motion.
+test(`${program}, the cursor and reduced motion`, async () => {
+    const pane = await open(1280);
+    await readyToType(pane);
+    const caret = pane.locator(".caret");
+    assert.equal(await caret.evaluate((node) => getComputedStyle(node).animationName), "blink");
+    await page.emulateMedia({ reducedMotion: "reduce" });
+    assert.equal(await caret.evaluate((node) => getComputedStyle(node).animationName), "none");
+    assert.ok(await caret.isVisible());
+});
 
 test(`${program}, the clipboard`, async () => {
     const pane = await open(1280);
@@ -548,7 +795,7 @@ test(`${program}, typed while the program loads`, async () => {
         await pane.locator("[data-testid=terminal]").click();
         const input = cases[program][0].runs[0].keys.join("");
         await act(page, pane, [input], 1280);
-        assert.match(await pane.locator("[data-testid=status]").textContent(), /^Loading/);
+        assert.equal(await pane.locator("[data-testid=status]").textContent(), texts[defaultLanguage].status.loading);
         release();
         const last = nativeTypedAhead(input);
         const shown = `${input}${last.shown}`;
@@ -560,25 +807,16 @@ test(`${program}, typed while the program loads`, async () => {
     }
 });
 
-// "Download picture" saves the picture as an SVG that holds the same points.
+// "Download picture" saves the picture as an SVG named after the program
+// and the input, which holds the same points.
 test(`${program}, the picture downloaded`, async () => {
     const pane = await open(1280);
     await readyToType(pane);
     await act(page, pane, cases[program][0].page, 1280);
     await pane.and(page.locator("[data-state=ended]")).waitFor();
-    const [download] = await Promise.all([page.waitForEvent("download"),
-                                          pane.locator("[data-testid=download-picture]").click()]);
-    const file = await readFile(await download.path(), "utf8");
-    assert.match(download.suggestedFilename(), new RegExp(`^${program}-[-0-9,]+\\.svg$`));
-    const pointsOf = (text) => page.evaluate((svgText) => {
-        const parsed = new DOMParser().parseFromString(svgText, "image/svg+xml");
-        if (parsed.querySelector("parsererror") !== null) {
-            return null;
-        }
-        return Array.from(parsed.querySelectorAll("[data-label]"), (p) => `${p.dataset.label} [${p.dataset.x}, ${p.dataset.y}]`);
-    }, text);
-    const shownPicture = await pane.locator("[data-testid=picture]").evaluate((svg) => svg.outerHTML);
-    assert.deepEqual(await pointsOf(file), await pointsOf(shownPicture));
+    const { name, saved, shown } = await downloadedPoints(pane);
+    assert.match(name, new RegExp(`^${program}-[-0-9,]+\\.svg$`));
+    assert.deepEqual(saved, shown);
     assert.deepEqual(errors, []);
 });
 
