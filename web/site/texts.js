@@ -53,7 +53,6 @@ export const texts = {
             polar: (a, b, z, r, alpha) => `Počátek 0 v [0, 0]; z = ${z} v [${a}, ${b}]; r = ${r}; ` +
                 (alpha === null ? "bez úhlu (α je nan)." : `úhel od kladné reálné poloosy α = ${alpha}°.`),
             noAngle: "z = 0 nemá směr, takže úhel α není definován (nan).",
-            readout: "Souřadnice bodu:",
         },
         notes: {
             single: (printed, exact) => `Program počítá v jednoduché přesnosti (float), proto se poslední ` +
@@ -113,7 +112,6 @@ export const texts = {
             polar: (a, b, z, r, alpha) => `The origin 0 at [0, 0]; z = ${z} at [${a}, ${b}]; r = ${r}; ` +
                 (alpha === null ? "no angle (α is nan)." : `the angle from the positive real axis α = ${alpha}°.`),
             noAngle: "z = 0 has no direction, so α is not defined (nan).",
-            readout: "The point's coordinates:",
         },
         notes: {
             single: (printed, exact) => `The program computes in single precision (float), so its last ` +
