@@ -461,7 +461,8 @@ async function pictureLayout(pane) {
         }
         const colours = shapes.map((shape) => {
             const style = getComputedStyle(shape);
-            return { part: shape.getAttribute("class"), colour: style.stroke === "none" ? style.fill : style.stroke };
+            const unstroked = style.stroke === "none" || /^rgba\(.*, 0\)$/.test(style.stroke);
+            return { part: shape.getAttribute("class"), colour: unstroked ? style.fill : style.stroke };
         });
         return {
             labels, points, colours,
@@ -681,7 +682,11 @@ for (const screen of screens) {
                 const expectedRun = expected({ runs: [{ keys: result.keys }] });
                 const state = await settled(pane, expectedRun.shown, false);
                 const problems = [...checkOutcome(state, expectedRun.shown, expectedRun.last, false, screen.width)];
-                problems.push(...checkLayout(await pictureLayout(pane)));
+                const layout = await pictureLayout(pane);
+                problems.push(...checkLayout(layout));
+                if (screen.width >= 768 && layout.picture.left < layout.terminal.right) {
+                    problems.push("the terminal and the picture do not stand side by side");
+                }
                 const notes = await pane.locator("[data-testid=notes]").textContent();
                 if (result.note === undefined ? notes !== "" : !notes.includes(result.note)) {
                     problems.push(`the notes under the result say "${notes}"`);
@@ -745,6 +750,30 @@ test(`${program}, the language switch`, async () => {
     assert.equal(await page.locator("html").getAttribute("lang"), "cs");
     await page.reload();
     assert.equal(await page.locator("html").getAttribute("lang"), "cs");
+    assert.deepEqual(errors, []);
+});
+
+// A point shows its coordinates, as printed, when it is focused or hovered,
+// and only then; its accessible name says them too.
+test(`${program}, a point's coordinates on focus and hover`, async () => {
+    const pane = await open(1280);
+    await readyToType(pane);
+    await act(page, pane, pictureCases[program][0].keys, 1280);
+    await pane.and(page.locator("[data-state=ended]")).waitFor();
+    const shownCoordinates = () => pane.locator(".coordinates").evaluateAll((nodes) => nodes
+        .filter((node) => node.checkVisibility({ visibilityProperty: true })).map((node) => node.textContent));
+    const points = pane.locator(".point");
+    const named = await points.evaluateAll((nodes) => nodes.map((node) => node.getAttribute("aria-label")));
+    const printed = await points.evaluateAll((nodes) => nodes.map((node) => {
+        const dot = node.querySelector("[data-label]");
+        return `${dot.dataset.label} [${dot.dataset.x}, ${dot.dataset.y}]`;
+    }));
+    assert.deepEqual(named, printed);
+    assert.deepEqual(await shownCoordinates(), []);
+    await points.first().focus();
+    assert.deepEqual(await shownCoordinates(), [printed[0]]);
+    await points.last().locator("[data-label]").hover();
+    assert.deepEqual(await shownCoordinates(), [printed.at(-1)]);
     assert.deepEqual(errors, []);
 });
 
