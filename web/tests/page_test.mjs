@@ -630,13 +630,18 @@ async function readyToType(pane) {
 }
 
 // Opens the page anew at `width` (and `hash`), `height` high, in light or
-// dark mode, and returns the program's pane.
-async function open(width, hash = "", { height = 900, colorScheme = "light" } = {}) {
+// dark mode and in `language`, which the page remembers from the test
+// before, and returns the program's pane.
+async function open(width, hash = "", { height = 900, colorScheme = "light", language = defaultLanguage } = {}) {
     await page.goto("about:blank");
     errors.length = 0;
     await page.setViewportSize({ width, height });
     await page.emulateMedia({ colorScheme, reducedMotion: "no-preference" });
     await page.goto(`${url}${hash}`);
+    if (await page.locator("html").getAttribute("lang") !== language) {
+        await page.locator("[data-testid=language]").click();
+        await page.reload();
+    }
     return page.locator(`section[data-program="${program}"]`);
 }
 
@@ -673,10 +678,10 @@ for (const width of widths) {
 }
 
 for (const screen of screens) {
-    for (const colorScheme of ["light", "dark"]) {
+    for (const [colorScheme, language] of [["light", "cs"], ["dark", "cs"], ["light", "en"], ["dark", "en"]]) {
         for (const result of pictureCases[program]) {
-            test(`${program}, the picture of ${result.name}, ${screen.width} px, ${colorScheme}`, async () => {
-                const pane = await open(screen.width, "", { height: screen.height, colorScheme });
+            test(`${program}, the picture of ${result.name}, ${screen.width} px, ${colorScheme}, ${language}`, async () => {
+                const pane = await open(screen.width, "", { height: screen.height, colorScheme, language });
                 await readyToType(pane);
                 await act(page, pane, result.keys, screen.width);
                 const expectedRun = expected({ runs: [{ keys: result.keys }] });
@@ -693,7 +698,9 @@ for (const screen of screens) {
                 }
                 problems.push(...await accessibilityProblems());
                 const slug = result.name.replace(/\W+/g, "-");
-                await page.screenshot({ path: join(screenshots, `${program}-${slug}-${screen.width}-${colorScheme}.png`) });
+                await page.screenshot({
+                    path: join(screenshots, `${program}-${slug}-${screen.width}-${colorScheme}-${language}.png`),
+                });
                 const { saved, shown } = await downloadedPoints(pane);
                 if (saved === null || JSON.stringify(saved) !== JSON.stringify(shown)) {
                     problems.push(`the downloaded picture holds ${saved}, where the page shows ${shown}`);
