@@ -96,6 +96,9 @@ class Pane {
                 this.showResult();
             }
         }).observe(section.querySelector(".figure"));
+        for (const event of ["focusin", "pointerdown"]) {
+            this.terminal.addEventListener(event, () => this.load());
+        }
         this.terminal.addEventListener("click", () => {
             if (window.getSelection().isCollapsed) {
                 this.line.focus();
@@ -124,13 +127,40 @@ class Pane {
         }
     }
 
-    async load() {
+    // Compiles the program, once, and starts it: when the pane is first
+    // used, or when the page is idle, whichever comes first.
+    load() {
+        this.loading ??= this.compile().then((module) => {
+            this.module = module;
+            this.start();
+        }, (error) => {
+            if (typeof WebAssembly !== "object") {
+                this.setStatus("failed", (t) => t.status.noWebAssembly);
+            } else {
+                this.setStatus("failed", (t) => t.status.notLoaded(this.name, error.message));
+                console.error(error);
+            }
+        });
+        return this.loading;
+    }
+
+    // The program's code: in the page itself, where it carries it (the
+    // single file, in base64), or else fetched from the site.
+    async compile() {
+        const embedded = document.getElementById(`${this.name}-program`);
+        if (embedded !== null) {
+            const text = atob(embedded.textContent.trim());
+            const bytes = new Uint8Array(text.length);
+            for (let i = 0; i < text.length; i += 1) {
+                bytes[i] = text.charCodeAt(i);
+            }
+            return WebAssembly.compile(bytes);
+        }
         const response = await fetch(`programs/${this.name}.wasm`);
         if (!response.ok) {
             throw new Error(`programs/${this.name}.wasm: ${response.status} ${response.statusText}`);
         }
-        this.module = await WebAssembly.compile(await response.arrayBuffer());
-        this.start();
+        return WebAssembly.compile(await response.arrayBuffer());
     }
 
     // A new run, below the earlier ones, given what was typed ahead.
@@ -377,6 +407,7 @@ class Pane {
         this.linked = words.join(" ").replace(/[^\x20-\x7e]/g, "").slice(0, longestLink);
         this.section.scrollIntoView();
         this.line.focus();
+        this.load();
         if (this.section.dataset.state === "waiting") {
             this.waiting();
         } else if (this.section.dataset.state === "ended") {
@@ -466,12 +497,22 @@ languageSwitch.addEventListener("click", () => {
 for (const section of document.querySelectorAll("section[data-program]")) {
     const pane = new Pane(section);
     panes.set(pane.name, pane);
-    pane.load().catch((error) => {
-        pane.setStatus("failed", (t) => t.status.notLoaded(pane.name, error.message));
-        console.error(error);
-    });
 }
 translate();
+
+// The programs that no one has used yet are compiled when the browser is
+// idle, each on its own.
+const whenIdle = window.requestIdleCallback ?? ((callback) => setTimeout(callback, 0));
+for (const pane of panes.values()) {
+    whenIdle(() => pane.load());
+}
+
+// Served from a web site, the page keeps working offline after the first
+// visit, through its service worker; the single file needs none.
+const serviceWorker = document.querySelector("meta[name=service-worker]")?.content;
+if (serviceWorker !== undefined && "serviceWorker" in navigator) {
+    navigator.serviceWorker.register(serviceWorker).catch((error) => console.warn(error));
+}
 
 // #NAME=WORD,WORD,...: the words typed into NAME's pane as one line.
 function followLink() {

@@ -31,6 +31,8 @@ export const texts = {
             again: "Enter nebo tlačítko jej spustí znovu.",
             failed: (program, message) => `${program} selhal: ${message}`,
             notLoaded: (program, message) => `${program} se nepodařilo načíst: ${message}`,
+            noWebAssembly: "Program neběží: tento prohlížeč nemá WebAssembly (nebo je vypnuté). " +
+                "Otevřete stránku v současném prohlížeči.",
         },
         programs: {
             dizidarodaz: "Dizidarodaz je pravidelný osmiúhelník: program vypíše jeho vrcholy A až H ze středu " +
@@ -89,6 +91,8 @@ export const texts = {
             again: "Enter or the button runs it again.",
             failed: (program, message) => `${program} failed: ${message}`,
             notLoaded: (program, message) => `${program} could not be loaded: ${message}`,
+            noWebAssembly: "The program cannot run: this browser has no WebAssembly (or has it turned off). " +
+                "Open the page in a current browser.",
         },
         programs: {
             dizidarodaz: "Dizidarodaz is the program's word for a regular octagon: from its centre and one " +

@@ -2,11 +2,12 @@
 // The web page in headless Chromium, for one program, under Node's test
 // runner:
 //
-//   node build/web/web/tests/page_test.mjs PROGRAM
+//   node build/web/web/tests/page_test.mjs PROGRAM [site|file]
 //
-// Serves the site (WEB_SITE) with python3 -m http.server and types each
-// case of the program's table into its pane as a user does, at a phone's
-// width and at a desktop's.  For each case the pane's terminal must hold
+// Serves the site (WEB_SITE) with python3 -m http.server, or opens the
+// single file (WEB_SINGLE_FILE) from file:// with every request to the
+// network refused, and types each case of the program's table into its
+// pane as a user does, at a phone's width and at a desktop's.  For each case the pane's terminal must hold
 // what the native program (NATIVE_PROGRAM_DIR) shows at a pseudo-terminal
 // for the same lines (TERMINAL_TRANSCRIPT runs it), run after run, and end
 // with the same exit status; the picture's labelled points must sit where
@@ -156,18 +157,20 @@ function environment(name, hint) {
     return value;
 }
 
-const program = process.argv[2];
-if (!(program in cases)) {
-    console.error(`usage: page_test.mjs ${Object.keys(cases).join("|")}`);
+const [program, shipped = "site"] = process.argv.slice(2);
+if (!(program in cases) || !["site", "file"].includes(shipped)) {
+    console.error(`usage: page_test.mjs ${Object.keys(cases).join("|")} [site|file]`);
     process.exit(2);
 }
+const served = shipped === "site";
 const site = environment("WEB_SITE", "build the site: cmake --workflow --preset web");
+const singleFile = environment("WEB_SINGLE_FILE", "build the site: cmake --workflow --preset web");
 const built = "build the native programs and tools: cmake --workflow --preset test";
 const native = join(environment("NATIVE_PROGRAM_DIR", built), program);
 const tool = environment("TERMINAL_TRANSCRIPT", built);
 const screenshots = process.env.WEB_SCREENSHOTS ?? "screenshots";
 mkdirSync(screenshots, { recursive: true });
-const { texts, defaultLanguage } = await import(pathToFileURL(join(site, "texts.js")));
+const { texts, defaultLanguage } = await import("../texts.js");
 const axeSource = createRequire(import.meta.url).resolve("axe-core/axe.min.js");
 
 // What the native program shows at a terminal for `keys`, each typed at
@@ -591,7 +594,8 @@ function checkOutcome(state, expected, last, waiting, width) {
 let browser, context, page, server, url;
 const errors = [];
 
-before(async () => {
+// The site, served on a free port of the loopback interface, at `url`.
+async function serve() {
     server = spawn("python3", ["-u", "-m", "http.server", "0", "--bind", "127.0.0.1", "--directory", site],
                    { stdio: ["ignore", "pipe", "ignore"] });
     const port = await new Promise((resolve, reject) => {
@@ -604,19 +608,39 @@ before(async () => {
         server.on("exit", (code) => reject(new Error(`the file server ended (${code})`)));
     });
     url = `http://127.0.0.1:${port}/`;
+}
+
+before(async () => {
+    if (served) {
+        await serve();
+    } else {
+        url = pathToFileURL(singleFile).href;
+    }
     browser = await chromium.launch({ executablePath: process.env.CHROMIUM ?? "/usr/bin/chromium" });
-    context = await browser.newContext();
-    await context.grantPermissions(["clipboard-read", "clipboard-write"], { origin: url });
-    page = await context.newPage();
-    page.on("console", (message) => message.type() === "error" && errors.push(`console error: ${message.text()}`));
-    page.on("pageerror", (error) => errors.push(`page error: ${error.message}`));
-    // Nothing comes from another host: the site is all there is.
-    page.on("request", (request) => {
-        if (!request.url().startsWith(url) && !request.url().startsWith("data:")) {
+    // No service worker here: it would hide the page's requests from the
+    // tests (the offline test has one of its own).
+    context = await browser.newContext({ serviceWorkers: "block" });
+    await context.grantPermissions(["clipboard-read", "clipboard-write"], served ? { origin: url } : {});
+    if (!served) {
+        // The single file needs no network, and has none.
+        await context.route(/^(?!file:|data:|blob:)/, (route) => route.abort("internetdisconnected"));
+    }
+    page = await newPage(context);
+});
+
+// A page of `browserContext` whose errors, and requests to another host,
+// go into `errors`: the site is all there is.
+async function newPage(browserContext) {
+    const opened = await browserContext.newPage();
+    opened.on("console", (message) => message.type() === "error" && errors.push(`console error: ${message.text()}`));
+    opened.on("pageerror", (error) => errors.push(`page error: ${error.message}`));
+    opened.on("request", (request) => {
+        if (!request.url().startsWith(url) && !/^(data|blob):/.test(request.url())) {
             errors.push(`a request to another host: ${request.url()}`);
         }
     });
-});
+    return opened;
+}
 
 after(async () => {
     await browser?.close();
@@ -817,8 +841,9 @@ test(`${program}, the clipboard`, async () => {
 });
 
 // What is typed while the program loads is kept, and the program reads it
-// as typed ahead: its echo comes before the prompt.
-test(`${program}, typed while the program loads`, async () => {
+// as typed ahead: its echo comes before the prompt.  (The single file
+// holds its programs: there is no download to hold back.)
+test(`${program}, typed while the program loads`, { skip: !served && "the single file has no download" }, async () => {
     let release;
     const loaded = new Promise((resolve) => { release = resolve; });
     await page.route(`**/programs/${program}.wasm`, async (route) => {
@@ -888,4 +913,62 @@ test(`${program}, keyboard only`, async () => {
     assert.ok(onButton, "Tab from the terminal does not reach the button that runs the program again");
     await page.keyboard.press("Enter");
     await pane.and(page.locator("[data-state=waiting]")).waitFor({ timeout: 5000 });
+});
+
+// Where the page cannot run, each pane says what is missing in place of
+// its status: WebAssembly, or JavaScript.
+test(`${program}, a browser without WebAssembly`, async () => {
+    await page.addInitScript(() => delete window.WebAssembly);
+    try {
+        const pane = await open(1280);
+        await pane.and(page.locator("[data-state=failed]")).waitFor();
+        assert.equal(await pane.locator("[data-testid=status]").textContent(), texts[defaultLanguage].status.noWebAssembly);
+        assert.deepEqual(errors, []);
+    } finally {
+        // An init script stays with the page: a new page for the tests after.
+        await page.close();
+        page = await newPage(context);
+    }
+});
+
+test(`${program}, a browser with JavaScript off`, async () => {
+    const noScript = await browser.newContext({ javaScriptEnabled: false });
+    try {
+        const other = await noScript.newPage();
+        await other.goto(url);
+        const status = other.locator(`section[data-program="${program}"] [data-testid=status]`);
+        assert.match(await status.innerText(), /JavaScript/);
+        assert.ok(await status.isVisible());
+    } finally {
+        await noScript.close();
+    }
+});
+
+// Served, the page works offline after the first visit: reloaded with the
+// network cut off, it runs the program as before.
+test(`${program}, offline after the first visit`, { skip: !served && "the single file needs no network" }, async () => {
+    const online = await browser.newContext({ serviceWorkers: "allow" });
+    try {
+        errors.length = 0;
+        const visitor = await newPage(online);
+        await visitor.goto(url);
+        await visitor.evaluate(async () => {
+            await navigator.serviceWorker.ready;
+            if (navigator.serviceWorker.controller === null) {
+                await new Promise((resolve) => navigator.serviceWorker.addEventListener("controllerchange", resolve));
+            }
+        });
+        await online.setOffline(true);
+        await visitor.reload();
+        const pane = visitor.locator(`section[data-program="${program}"]`);
+        await pane.and(visitor.locator("[data-state=waiting]")).waitFor();
+        await pane.locator("[data-testid=terminal]").click();
+        const { keys } = pictureCases[program][0];
+        await act(visitor, pane, keys, 1280);
+        const { shown, last } = expected({ runs: [{ keys }] });
+        const state = await settled(pane, shown, false);
+        assert.deepEqual([...checkOutcome(state, shown, last, false, 1280), ...errors], []);
+    } finally {
+        await online.close();
+    }
 });

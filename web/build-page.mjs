@@ -1,0 +1,101 @@
+#!/usr/bin/env node
+// Builds the page from its sources, both ways it ships:
+//
+//   node build-page.mjs SOURCES INDEX SITE SINGLE_FILE PROGRAM...
+//
+// SOURCES is web/site, INDEX the page's HTML with its panes, SITE the
+// served site's folder, which already holds programs/PROGRAM.wasm, and
+// SINGLE_FILE the self-contained page.  The page's modules are bundled by
+// esbuild into one script, only the code that they use, and the style into
+// one sheet, both minified.
+//   - The site: index.html with the script and the style as files beside
+//     it, each program's download started at once, and a service worker
+//     that keeps every file for offline use.
+//   - The single file: the same page with the script, the style and the
+//     programs (in base64) written into it, which works from file://, with
+//     no network at all.
+import { build } from "esbuild";
+import { createHash } from "node:crypto";
+import { readFile, writeFile } from "node:fs/promises";
+import { join } from "node:path";
+import { fileURLToPath } from "node:url";
+
+const [sources, index, site, singleFile, ...programs] = process.argv.slice(2);
+if (programs.length === 0) {
+    console.error("usage: build-page.mjs SOURCES INDEX SITE SINGLE_FILE PROGRAM...");
+    process.exit(2);
+}
+
+// The browsers that the page supports: those with JavaScript modules and
+// WebAssembly, as they were when import maps came.
+const target = ["es2020", "chrome92", "edge92", "firefox108", "safari16"];
+
+async function bundle(entry, options = {}) {
+    const result = await build({
+        entryPoints: [join(sources, entry)],
+        bundle: true,
+        minify: true,
+        write: false,
+        target,
+        // The npm packages are in this script's folder, not the sources'.
+        nodePaths: [fileURLToPath(new URL("node_modules", import.meta.url))],
+        ...options,
+    });
+    return result.outputFiles[0].text;
+}
+
+const licence = "/* The page of dizidarodaz-tools (MIT licence), with @bjorn3/browser_wasi_shim " +
+    "(MIT or Apache-2.0 licence): see the licences beside this file. */";
+const script = await bundle("page.js", { format: "esm", banner: { js: licence } });
+const style = await bundle("style.css");
+const html = await readFile(index, "utf8");
+const wasm = Object.fromEntries(await Promise.all(programs.map(async (program) =>
+    [program, await readFile(join(site, "programs", `${program}.wasm`))])));
+
+// Text written into a <script> or <style> element ends it at "</script" or
+// "</style"; esbuild writes none, and this makes sure.
+for (const [name, text] of [["script", script], ["style", style]]) {
+    if (/<\/(script|style)/i.test(text)) {
+        throw new Error(`the bundled ${name} holds an end tag`);
+    }
+}
+
+function page(head, body) {
+    const filled = html.replace("<!-- the style and the script -->", head).replace("<!-- the programs -->", body);
+    if (filled === html) {
+        throw new Error(`${index} has no place for the style and the script`);
+    }
+    return filled;
+}
+
+// The served site.
+const siteFiles = {
+    "index.html": page([
+        '<meta name="service-worker" content="service-worker.js">',
+        '<link rel="stylesheet" href="style.css">',
+        ...programs.map((program) => `<link rel="preload" href="programs/${program}.wasm" as="fetch" crossorigin>`),
+        '<script type="module" src="page.js"></script>',
+    ].join("\n"), ""),
+    "page.js": script,
+    "style.css": style,
+};
+const kept = ["./", ...Object.keys(siteFiles), ...programs.map((program) => `programs/${program}.wasm`)];
+const hash = createHash("sha256");
+for (const text of Object.values(siteFiles)) {
+    hash.update(text);
+}
+for (const bytes of Object.values(wasm)) {
+    hash.update(bytes);
+}
+const worker = (await readFile(join(sources, "service-worker.js"), "utf8"))
+    .replace('"CACHE_NAME"', JSON.stringify(`dizidarodaz-tools-${hash.digest("hex").slice(0, 16)}`))
+    .replace("[/* the site's files */]", JSON.stringify(kept));
+siteFiles["service-worker.js"] = worker;
+for (const [name, text] of Object.entries(siteFiles)) {
+    await writeFile(join(site, name), text);
+}
+
+// The single file.
+await writeFile(singleFile, page(`<style>${style}</style>\n<script type="module">${script}</script>`,
+                                 programs.map((program) => `<script type="application/wasm;base64" id="${program}-program">` +
+                                     `${wasm[program].toString("base64")}</script>`).join("\n")));
