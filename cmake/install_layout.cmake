@@ -9,7 +9,7 @@
 #   rpm      Fedora and openSUSE: /usr/bin, the compressed manual pages, and
 #            the licence in /usr/share/licenses/NAME/;
 #   site     the web page (a WebAssembly build with BUILD_WEB_SITE): the
-#            site's folder as it is, the programs in it.
+#            single file at the top, and the site's folder as it is.
 # The kind follows from the target, but for rpm, which a Linux build asks
 # for with PACKAGE_KIND=rpm (the presets rpm and rpm-aarch64).
 include(GNUInstallDirs)

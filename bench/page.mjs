@@ -1,0 +1,130 @@
+#!/usr/bin/env node
+// The web page's weight and load time, for the served site and for the
+// single file, after `cmake --workflow --preset web`:
+//
+//   node build/web/web/bench/page.mjs [RUNS]
+//
+// Prints each file's bytes, raw and gzipped (level 9), and the total; then
+// the time from the start of the navigation until each pane's program
+// shows its first prompt and waits, the median of RUNS cold loads (3 by
+// default), with the folder served by python3 -m http.server, uncompressed,
+// in headless Chromium: on localhost, and under the DevTools protocol's
+// network and CPU throttling, on slow 4G (Lighthouse's mobile profile) and
+// on 3G.  The goals: 100 KB gzipped in all, 1.5 s on slow 4G, 3 s on 3G.
+// A measurement, not a test: it fails only when it cannot measure.
+import { spawn } from "node:child_process";
+import { readFileSync } from "node:fs";
+import { dirname, join } from "node:path";
+import { fileURLToPath } from "node:url";
+import { gzipSync } from "node:zlib";
+import { chromium } from "playwright-core";
+
+const runs = Number(process.argv[2] ?? 3);
+// This script runs from build/web/web/bench/: the build is two folders up.
+const build = join(dirname(fileURLToPath(import.meta.url)), "..", "..");
+const programs = ["dizidarodaz", "cmodulus", "trigform"];
+
+const pages = {
+    "served site": {
+        path: "site/index.html",
+        files: ["site/index.html", "site/page.js", "site/style.css", "site/service-worker.js",
+                ...programs.map((program) => `site/programs/${program}.wasm`)],
+    },
+    "single file": { path: "dizidarodaz-tools.html", files: ["dizidarodaz-tools.html"] },
+};
+
+const profiles = [
+    { name: "localhost" },
+    { name: "slow 4G, CPU 4x", latency: 150, down: 1.6e6, up: 750e3, cpu: 4, goal: 1500 },
+    { name: "3G, CPU 4x", latency: 300, down: 700e3, up: 700e3, cpu: 4, goal: 3000 },
+];
+
+const kilobytes = (bytes) => `${(bytes / 1000).toFixed(1)} KB`;
+
+console.log("| page | file | bytes | gzipped |");
+console.log("|---|---|---:|---:|");
+for (const [name, { files }] of Object.entries(pages)) {
+    let raw = 0, gzipped = 0;
+    for (const file of files) {
+        const bytes = readFileSync(join(build, file));
+        const packed = gzipSync(bytes, { level: 9 }).length;
+        raw += bytes.length;
+        gzipped += packed;
+        console.log(`| ${name} | ${file} | ${bytes.length} | ${packed} |`);
+    }
+    console.log(`| ${name} | **total** | **${kilobytes(raw)}** | **${kilobytes(gzipped)}** (goal 100 KB) |`);
+}
+
+const server = spawn("python3", ["-u", "-m", "http.server", "0", "--bind", "127.0.0.1", "--directory", build],
+                     { stdio: ["ignore", "pipe", "ignore"] });
+const port = await new Promise((resolve, reject) => {
+    server.stdout.on("data", (data) => {
+        const found = String(data).match(/port (\d+)/);
+        if (found) {
+            resolve(found[1]);
+        }
+    });
+    server.on("exit", (code) => reject(new Error(`the file server ended (${code})`)));
+});
+const browser = await chromium.launch({ executablePath: process.env.CHROMIUM ?? "/usr/bin/chromium" });
+
+// When each pane's program first waits for input, in milliseconds from
+// the start of the navigation: the page records it for itself.
+function recordPrompts() {
+    window.promptTimes = {};
+    new MutationObserver((changes) => {
+        for (const { target } of changes) {
+            const name = target.dataset?.program;
+            if (name && target.dataset.state === "waiting" && !(name in window.promptTimes)) {
+                window.promptTimes[name] = performance.now();
+            }
+        }
+    }).observe(document, { subtree: true, attributes: true, attributeFilter: ["data-state"] });
+}
+
+// One cold load of `path` under `profile`: the time to each prompt.
+async function load(path, profile) {
+    const context = await browser.newContext({ serviceWorkers: "block" });
+    const page = await context.newPage();
+    const session = await context.newCDPSession(page);
+    await session.send("Network.enable");
+    await session.send("Network.setCacheDisabled", { cacheDisabled: true });
+    if (profile.latency !== undefined) {
+        await session.send("Network.emulateNetworkConditions", {
+            offline: false, latency: profile.latency,
+            downloadThroughput: profile.down / 8, uploadThroughput: profile.up / 8,
+        });
+        await session.send("Emulation.setCPUThrottlingRate", { rate: profile.cpu });
+    }
+    await page.addInitScript(recordPrompts);
+    await page.goto(`http://127.0.0.1:${port}/${path}`);
+    await page.waitForFunction((names) => names.every((name) => name in window.promptTimes), programs,
+                               { timeout: 60000 });
+    const times = await page.evaluate(() => window.promptTimes);
+    await context.close();
+    return times;
+}
+
+const median = (values) => values.sort((a, b) => a - b)[Math.floor(values.length / 2)];
+
+console.log("");
+console.log(`| page | network | ${programs.join(" | ")} | all ready | goal |`);
+console.log(`|---|---|${programs.map(() => "---:|").join("")}---:|---:|`);
+try {
+    for (const [name, { path }] of Object.entries(pages)) {
+        for (const profile of profiles) {
+            const samples = [];
+            for (let run = 0; run < runs; run += 1) {
+                samples.push(await load(path, profile));
+            }
+            const each = programs.map((program) => median(samples.map((times) => times[program])));
+            const all = median(samples.map((times) => Math.max(...Object.values(times))));
+            const ms = (value) => `${Math.round(value)} ms`;
+            console.log(`| ${name} | ${profile.name} | ${each.map(ms).join(" | ")} | ${ms(all)} | ` +
+                        `${profile.goal === undefined ? "" : `≤ ${ms(profile.goal)}`} |`);
+        }
+    }
+} finally {
+    await browser.close();
+    server.kill();
+}
