@@ -173,11 +173,20 @@ class Drawing {
         return { left, top, right: left + node.measured.width, bottom: top + node.measured.height };
     }
 
-    // A fixed text, which later labels avoid.
-    fixedText(layer, attributes, content, left, top) {
-        const node = this.text(layer, attributes, content);
+    // A fixed text, which later labels avoid: `place` gives its box's top
+    // left corner from its measured width and height.
+    fixedText(attributes, content, place) {
+        const node = this.text("grid", attributes, content);
+        const [left, top] = place(node.measured);
         this.obstacles.addBox(grown(this.moveText(node, left, top), 1));
-        return node;
+    }
+
+    // How wide the widest of the ticks' texts is.
+    widest(values) {
+        const nodes = values.map(({ text }) => this.text("grid", { class: "scale" }, text));
+        const width = Math.max(...nodes.map((node) => node.measured.width));
+        nodes.forEach((node) => node.remove());
+        return width;
     }
 
     // The plane's box (the printed points and whatever else must show),
@@ -191,46 +200,33 @@ class Drawing {
         this.middleY = (bottom + top) / 2;
         this.names = names;
         const low = { x: this.middleX - span / 2, y: this.middleY - span / 2 };
-        // The y ticks' width sets the left margin; then as many x ticks as
-        // fit side by side, and y ticks a line and a half apart.
+        // The y ticks' widest text sets the left margin (fewer ticks have
+        // no wider texts).
         const row = Math.ceil(this.font * 1.5);
-        const measureTicks = (most) => {
-            const found = ticks(low.y, low.y + span, most);
-            const widths = found.values.map(({ text }) => this.text("grid", { class: "scale" }, text));
-            const widest = Math.max(...widths.map((node) => node.measured.width));
-            widths.forEach((node) => node.remove());
-            return { found, widest };
-        };
-        let yMost = 8;
-        let y = measureTicks(yMost);
-        this.plotLeft = Math.ceil(y.widest + 2 * this.gap);
+        this.plotLeft = Math.ceil(this.widest(ticks(low.y, low.y + span).values) + 2 * this.gap);
         this.plotTop = row;
         this.side = this.width - this.plotLeft - 2 * row;
-        const apart = (found) => (found.values.length > 1 ? (found.values[1].value - found.values[0].value) : span) *
-            this.side / span;
-        while (yMost > 2 && apart(y.found) < row) {
-            yMost -= 1;
-            y = measureTicks(yMost);
-        }
         this.scale = this.side / span;
-        let x;
-        for (let most = 8; most >= 2; most -= 1) {
-            x = ticks(low.x, low.x + span, most);
-            const nodes = x.values.map(({ text }) => this.text("grid", { class: "scale" }, text));
-            const widest = Math.max(...nodes.map((node) => node.measured.width));
-            nodes.forEach((node) => node.remove());
-            const apart = x.values.length > 1 ? (x.values[1].value - x.values[0].value) * this.scale : Infinity;
-            if (apart > widest + 2 * this.gap) {
-                break;
+        // As many ticks as fit, up to 8: `fits` says whether these do,
+        // `apart` pixels from one another.
+        const fitted = (from, fits) => {
+            for (let most = 8; ; most -= 1) {
+                const found = ticks(from, from + span, most);
+                const step = found.values.length > 1 ? found.values[1].value - found.values[0].value : span;
+                if (most === 2 || fits(found, step * this.scale)) {
+                    return found;
+                }
             }
-        }
-        this.ticks = { x, y: y.found };
+        };
+        this.ticks = {
+            x: fitted(low.x, (found, apart) => apart > this.widest(found.values) + 2 * this.gap),
+            y: fitted(low.y, (found, apart) => apart >= row),
+        };
         this.bottomRow = this.plotTop + this.side + row;
     }
 
     x(value) { return this.plotLeft + this.side / 2 + (value - this.middleX) * this.scale; }
     y(value) { return this.plotTop + this.side / 2 - (value - this.middleY) * this.scale; }
-    inside(at) { return at >= -0.5 && at <= this.side + 0.5; }
 
     // The grid at the ticks with their values, the powers of ten, and the
     // two axes where they cross the plot, with their names.
@@ -240,35 +236,37 @@ class Drawing {
         for (const { value, text } of this.ticks.x.values) {
             const at = this.x(value);
             this.layers.grid.append(element("line", { class: "grid", "data-part": "grid", x1: at, y1: low, x2: at, y2: high }));
-            const node = this.text("grid", { class: "scale", "data-part": "tick", "data-axis": "x", "data-value": value }, text);
-            const left = Math.min(Math.max(0, at - node.measured.width / 2), this.width - node.measured.width);
-            this.obstacles.addBox(grown(this.moveText(node, left, high + this.gap), 1));
+            // Centred under its grid line, within the picture.
+            this.fixedText({ class: "scale", "data-part": "tick", "data-axis": "x", "data-value": value }, text,
+                           ({ width }) => [Math.min(Math.max(0, at - width / 2), this.width - width), high + this.gap]);
         }
         for (const { value, text } of this.ticks.y.values) {
             const at = this.y(value);
             this.layers.grid.append(element("line", { class: "grid", "data-part": "grid", x1: first, y1: at, x2: last, y2: at }));
-            const node = this.text("grid", { class: "scale", "data-part": "tick", "data-axis": "y", "data-value": value }, text);
-            this.obstacles.addBox(grown(this.moveText(node, first - this.gap - node.measured.width,
-                                                      at - node.measured.height / 2), 1));
+            this.fixedText({ class: "scale", "data-part": "tick", "data-axis": "y", "data-value": value }, text,
+                           ({ width, height }) => [first - this.gap - width, at - height / 2]);
         }
+        // The x axis's power of ten in a row of its own under the ticks,
+        // at the right; the y axis's above its ticks.
         let next = this.bottomRow;
         if (this.ticks.x.power !== "") {
-            const node = this.text("grid", { class: "scale" }, this.ticks.x.power);
-            this.obstacles.addBox(grown(this.moveText(node, last - node.measured.width, next), 1));
+            const row = next;
+            this.fixedText({ class: "scale" }, this.ticks.x.power, ({ width }) => [last - width, row]);
             next += Math.ceil(this.font * 1.5);
         }
         if (this.ticks.y.power !== "") {
-            const node = this.text("grid", { class: "scale" }, this.ticks.y.power);
-            this.obstacles.addBox(grown(this.moveText(node, 0, 0), 1));
+            this.fixedText({ class: "scale" }, this.ticks.y.power, () => [0, 0]);
         }
         this.readoutRow = next;
         this.notesRow = next + Math.ceil(this.font * 1.5);
+        // Each axis where it crosses the plot, and where its name goes.
+        const crosses = (at, start) => at >= start - 0.5 && at <= start + this.side + 0.5;
         this.axes = [];
-        if (this.inside(this.y(0) - low)) {
+        if (crosses(this.y(0), low)) {
             this.shape({ class: "axis" }, "line", { x1: first, y1: this.y(0), x2: last, y2: this.y(0) });
             this.axes.push([this.names[0], last, this.y(0), 1, 0]);
         }
-        if (this.inside(this.x(0) - first)) {
+        if (crosses(this.x(0), first)) {
             this.shape({ class: "axis" }, "line", { x1: this.x(0), y1: low, x2: this.x(0), y2: high });
             this.axes.push([this.names[1], this.x(0), low, 0, -1]);
         }
