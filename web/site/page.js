@@ -31,7 +31,8 @@ const longestLink = 200;
 const languageKey = "language";
 let language = defaultLanguage;
 try {
-    language = texts[localStorage.getItem(languageKey)] ? localStorage.getItem(languageKey) : defaultLanguage;
+    const stored = localStorage.getItem(languageKey);
+    language = Object.hasOwn(texts, stored) ? stored : defaultLanguage;
 } catch {
     // No storage here (a private window, a file's origin): the default.
 }
@@ -69,6 +70,7 @@ class Pane {
         this.copy = section.querySelector("[data-testid=copy]");
         this.link = section.querySelector("[data-testid=link]");
 
+        this.loading = null;      // the program's compilation, once begun
         this.module = null;
         this.run = null;          // the run in progress, or null
         this.typedAhead = [];     // chunks for the next run
@@ -79,7 +81,7 @@ class Pane {
         this.runs = 0;
         this.result = null;       // what the picture and the notes show: { printed, typed }
         this.statusText = null;   // the status, as a function of the language's words
-        this.drawnWidth = 0;
+        this.drawnWidth = 0;      // the picture's width when it was drawn
 
         this.line.addEventListener("keydown", (event) => this.key(event));
         this.line.addEventListener("paste", (event) => this.paste(event));
