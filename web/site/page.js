@@ -32,7 +32,7 @@ const languageKey = "language";
 let language = defaultLanguage;
 try {
     const stored = localStorage.getItem(languageKey);
-    language = Object.hasOwn(texts, stored) ? stored : defaultLanguage;
+    language = Object.keys(texts).includes(stored) ? stored : defaultLanguage;
 } catch {
     // No storage here (a private window, a file's origin): the default.
 }
