@@ -31,29 +31,22 @@ export function exactModulus(a, b, decimals) {
     return decimals === 0 ? digits : `${digits.slice(0, -decimals)}.${digits.slice(-decimals)}`;
 }
 
-// The notes for what `program` printed on stdout, in the words of `words`
+// The notes for `result` (what readResult read), in the words of `words`
 // (a language's notes).
-export function resultNotes(program, printed, words) {
+export function resultNotes({ printed, a, b, modulus, angle }, words) {
     const notes = [];
-    let modulus = null;
-    if (program === "cmodulus") {
-        const found = printed.match(/^\|(-?\d+) \+ (-?\d+)i\| = (\d+)\.(\d+)\.$/m);
-        modulus = found && { a: found[1], b: found[2], printed: `${found[3]}.${found[4]}`, decimals: found[4].length };
-    } else if (program === "trigform") {
-        const found = printed.match(/^(-?\d+)\+i\*(-?\d+) = (\d+)\.(\d+)\*/m);
-        modulus = found && { a: found[1], b: found[2], printed: `${found[3]}.${found[4]}`, decimals: found[4].length };
-    }
-    if (modulus !== null) {
-        const exact = exactModulus(modulus.a, modulus.b, modulus.decimals);
-        if (exact !== modulus.printed) {
-            notes.push(words.single(modulus.printed, exact));
+    if (modulus !== undefined) {
+        const decimals = modulus.length - modulus.indexOf(".") - 1;
+        const exact = exactModulus(a, b, decimals);
+        if (exact !== modulus) {
+            notes.push(words.single(modulus, exact));
         }
     }
     const negativeZero = printed.match(/-0\.0+(?![0-9])/);
     if (negativeZero !== null) {
         notes.push(words.negativeZero(negativeZero[0]));
     }
-    if (program === "trigform" && /\(cos\(-?nan\)/.test(printed)) {
+    if (angle !== undefined && angle.endsWith("nan")) {
         notes.push(words.nan);
     }
     return notes;

@@ -19,6 +19,7 @@
 import { ProgramRun } from "./run-program.js";
 import { drawPicture } from "./picture.js";
 import { resultNotes } from "./notes.js";
+import { readResult } from "./results.js";
 import { defaultLanguage, texts } from "./texts.js";
 
 const encoder = new TextEncoder();
@@ -37,6 +38,9 @@ try {
     // No storage here (a private window, a file's origin): the default.
 }
 const words = () => texts[language];
+
+// The words of what was typed, as a link and a file name give them.
+const inputWords = (input) => input.trim().split(/\s+/).filter((word) => word !== "");
 
 class Pane {
     constructor(section) {
@@ -79,7 +83,7 @@ class Pane {
         this.draft = "";          // the line as typed before Up
         this.linked = undefined;  // a link's line, typed when the program next waits
         this.runs = 0;
-        this.result = null;       // what the picture and the notes show: { printed, typed }
+        this.result = null;       // what the picture and the notes show (readResult), or null
         this.statusText = null;   // the status, as a function of the language's words
         this.drawnWidth = 0;      // the picture's width when it was drawn
 
@@ -350,7 +354,7 @@ class Pane {
         if (status === 0) {
             this.setStatus("ended", (t) => `${t.status.finished(status)} ${t.status.again}`);
             this.announcement.textContent = this.output.stdout.slice(this.resultFrom);
-            this.result = { printed: this.output.stdout, typed: run.input };
+            this.result = readResult(this.name, this.output.stdout, run.input);
             this.showResult();
             this.bringIntoView();
         } else {
@@ -360,12 +364,10 @@ class Pane {
             this.setStatus("ended", (t) => `${outcome(t)} ${t.status.again}`);
             this.announcement.textContent = outcome(words());
             this.result = null;
-            this.picture.toggleAttribute("hidden", true);
-            this.notes.replaceChildren();
-            this.offerDownload(false);
+            this.showResult();
         }
         // A link that types this run's input again.
-        const typedWords = run.input.trim().split(/\s+/).filter((word) => word !== "");
+        const typedWords = inputWords(run.input);
         this.link.href = `#${this.name}=${typedWords.map(encodeURIComponent).join(",")}`;
         this.link.hidden = typedWords.length === 0;
         // What was typed ahead goes on at once, as at a terminal.
@@ -375,15 +377,18 @@ class Pane {
     }
 
     // The picture of the latest result and the notes under it, in the
-    // visitor's language, as wide as the picture is now.
+    // visitor's language, as wide as the picture is now; none without a
+    // result.
     showResult() {
-        const { printed, typed } = this.result;
-        this.picture.toggleAttribute("hidden", false);
-        const drawn = drawPicture(this.picture, this.name, printed, typed, words().picture);
-        this.drawnWidth = Math.round(this.picture.getBoundingClientRect().width);
-        this.picture.toggleAttribute("hidden", !drawn);
-        this.offerDownload(drawn, typed);
-        this.notes.replaceChildren(...resultNotes(this.name, printed, words().notes).map((note) => {
+        const { result } = this;
+        this.picture.toggleAttribute("hidden", result === null);
+        if (result !== null) {
+            drawPicture(this.picture, result, words().picture);
+            this.drawnWidth = Math.round(this.picture.getBoundingClientRect().width);
+        }
+        this.offerDownload(result);
+        const notes = result === null ? [] : resultNotes(result, words().notes);
+        this.notes.replaceChildren(...notes.map((note) => {
             const paragraph = document.createElement("p");
             paragraph.textContent = note;
             return paragraph;
@@ -417,17 +422,18 @@ class Pane {
         }
     }
 
-    // The picture as a file of its own, for a worksheet: an SVG with its
-    // styles written into it, named after the program and the input.
-    offerDownload(drawn, input = "") {
+    // The picture of `result` as a file of its own, for a worksheet: an
+    // SVG with its styles written into it, named after the program and the
+    // input; none without a result.
+    offerDownload(result) {
         URL.revokeObjectURL(this.download.href);
-        this.download.hidden = !drawn;
-        if (!drawn) {
+        this.download.hidden = result === null;
+        if (result === null) {
             this.download.removeAttribute("href");
             return;
         }
         const file = standalone(this.picture);
-        const numbers = input.trim().split(/\s+/).join(",").replace(/[^-0-9,]/g, "");
+        const numbers = inputWords(result.typed).join(",").replace(/[^-0-9,]/g, "");
         this.download.download = `${this.name}-${numbers}.svg`;
         this.download.href = URL.createObjectURL(new Blob([file], { type: "image/svg+xml" }));
     }

@@ -439,17 +439,12 @@ const unit = (dx, dy) => {
     return length === 0 ? null : [dx / length, dy / length];
 };
 
-// dizidarodaz: "A [x, y]" to "H [x, y]", one line each; the centre S is the
-// first pair that the user typed, which the program read.
-function octagon(drawing, printed, typed) {
-    const vertices = [...printed.matchAll(/([A-H]) \[([^,\]]+), ([^\]]+)\]/g)]
-        .map(([, label, x, y]) => ({ label, x, y, text: `${label} [${x}, ${y}]` }));
-    const [centreX, centreY] = typed.match(/[+-]?\d+/g).slice(0, 2);
-    if (vertices.length !== 8) {
-        return false;
-    }
+// dizidarodaz: the vertices A to H around the centre S.
+function octagon(drawing, { vertices, centre }) {
+    const [centreX, centreY] = [centre.x, centre.y];
     const { words } = drawing;
-    describe(drawing.svg, words.octagon(`[${centreX}, ${centreY}]`), words.vertices(vertices.map((v) => v.text).join("; ")));
+    describe(drawing.svg, words.octagon(`[${centreX}, ${centreY}]`),
+             words.vertices(vertices.map((v) => `${v.label} [${v.x}, ${v.y}]`).join("; ")));
     drawing.setPlane([...vertices.map((v) => Number(v.x)), Number(centreX)],
                      [...vertices.map((v) => Number(v.y)), Number(centreY)], ["x", "y"]);
     drawing.drawAxes();
@@ -471,7 +466,6 @@ function octagon(drawing, printed, typed) {
     }
     drawing.point("S", centreX, centreY, [-1, 1]);
     drawing.placeLabels();
-    return true;
 }
 
 // The complex plane with the origin 0, the point z = a + bi, the vector
@@ -507,14 +501,9 @@ function complexPlane(drawing, a, b, radius, name, vectorPart, under) {
     drawing.placeLabels();
 }
 
-// cmodulus: "|a + bi| = m.": the right triangle with the legs |a| and |b|
-// and the hypotenuse |z|.
-function modulus(drawing, printed) {
-    const found = printed.match(/^\|(-?\d+) \+ (-?\d+)i\| = (\S+)\.$/m);
-    if (found === null) {
-        return false;
-    }
-    const [, a, b, m] = found;
+// cmodulus: the right triangle with the legs |a| and |b| and the
+// hypotenuse |z|.
+function modulus(drawing, { a, b, modulus: m }) {
     const z = `${a} + ${b}i`;
     const [legA, legB] = [a, b].map((part) => part.replace(/^-/, ""));
     const { words } = drawing;
@@ -536,18 +525,12 @@ function modulus(drawing, printed) {
     if (Number(m) === 0) {
         drawing.note(words.zeroModulus);
     }
-    return true;
 }
 
-// trigform: "a+i*b = r*(cos(α)+i*sin(α))", α in degrees or nan: r along
-// the vector, the angle from the positive real axis, and the projections
-// r cos α and r sin α on the axes.
-function trigonometric(drawing, printed) {
-    const found = printed.match(/^(-?\d+)\+i\*(-?\d+) = (\S+)\*\(cos\((\S+?)\)\+i\*sin\(\S+?\)\)$/m);
-    if (found === null) {
-        return false;
-    }
-    const [, a, b, r, alpha] = found;
+// trigform: r along the vector, the angle α from the positive real axis
+// (in degrees, or nan), and the projections r cos α and r sin α on the
+// axes.
+function trigonometric(drawing, { a, b, modulus: r, angle: alpha }) {
     const hasAngle = !alpha.endsWith("nan");
     const z = `${a} + ${b}i`;
     const { words } = drawing;
@@ -574,24 +557,16 @@ function trigonometric(drawing, printed) {
     if (!hasAngle) {
         drawing.note(words.noAngle);
     }
-    return true;
 }
 
 const pictures = { dizidarodaz: octagon, cmodulus: modulus, trigform: trigonometric };
 
-// Draws into `svg`, which must be shown, the picture of what `program`
-// printed on stdout (`printed`) after reading `typed`, in the words of
-// `words` (a language's picture texts); returns false, drawing nothing,
-// when the output is not a result.
-export function drawPicture(svg, program, printed, typed, words) {
+// Draws into `svg`, which must be shown, the picture of `result` (what
+// readResult read), in the words of `words` (a language's picture texts).
+export function drawPicture(svg, result, words) {
     svg.replaceChildren();
     svg.removeAttribute("viewBox");
     const drawing = new Drawing(svg, words);
-    const drawn = pictures[program]?.(drawing, printed, typed) ?? false;
-    if (drawn) {
-        drawing.finish();
-    } else {
-        svg.replaceChildren();
-    }
-    return drawn;
+    pictures[result.program](drawing, result);
+    drawing.finish();
 }
