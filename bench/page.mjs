@@ -4,6 +4,9 @@
 //
 //   node build/web/web/bench/page.mjs [RUNS]
 //
+// (It runs from the build folder's copy, beside the npm packages and the
+// server that it shares with the page's tests.)
+//
 // Prints each file's bytes, raw and gzipped (level 9), and the total; then
 // the time from the start of the navigation until each pane's program
 // shows its first prompt and waits, the median of RUNS cold loads (3 by
@@ -12,12 +15,12 @@
 // network and CPU throttling, on slow 4G (Lighthouse's mobile profile) and
 // on 3G.  The goals: 100 KB gzipped in all, 1.5 s on slow 4G, 3 s on 3G.
 // A measurement, not a test: it fails only when it cannot measure.
-import { spawn } from "node:child_process";
 import { readFileSync } from "node:fs";
 import { dirname, join } from "node:path";
 import { fileURLToPath } from "node:url";
 import { gzipSync } from "node:zlib";
 import { chromium } from "playwright-core";
+import { serve } from "../serve.mjs";
 
 const runs = Number(process.argv[2] ?? 3);
 // This script runs from build/web/web/bench/: the build is two folders up.
@@ -55,17 +58,7 @@ for (const [name, { files }] of Object.entries(pages)) {
     console.log(`| ${name} | **total** | **${kilobytes(raw)}** | **${kilobytes(gzipped)}** (goal 100 KB) |`);
 }
 
-const server = spawn("python3", ["-u", "-m", "http.server", "0", "--bind", "127.0.0.1", "--directory", build],
-                     { stdio: ["ignore", "pipe", "ignore"] });
-const port = await new Promise((resolve, reject) => {
-    server.stdout.on("data", (data) => {
-        const found = String(data).match(/port (\d+)/);
-        if (found) {
-            resolve(found[1]);
-        }
-    });
-    server.on("exit", (code) => reject(new Error(`the file server ended (${code})`)));
-});
+const { server, url } = await serve(build);
 const browser = await chromium.launch({ executablePath: process.env.CHROMIUM ?? "/usr/bin/chromium" });
 
 // When each pane's program first waits for input, in milliseconds from
@@ -97,7 +90,7 @@ async function load(path, profile) {
         await session.send("Emulation.setCPUThrottlingRate", { rate: profile.cpu });
     }
     await page.addInitScript(recordPrompts);
-    await page.goto(`http://127.0.0.1:${port}/${path}`);
+    await page.goto(`${url}${path}`);
     await page.waitForFunction((names) => names.every((name) => name in window.promptTimes), programs,
                                { timeout: 60000 });
     const times = await page.evaluate(() => window.promptTimes);

@@ -23,13 +23,14 @@
 // screenshots of the panes in WEB_SCREENSHOTS.
 import { after, before, test } from "node:test";
 import assert from "node:assert/strict";
-import { spawn, spawnSync } from "node:child_process";
+import { spawnSync } from "node:child_process";
 import { existsSync, mkdirSync } from "node:fs";
 import { readFile } from "node:fs/promises";
 import { createRequire } from "node:module";
 import { join } from "node:path";
 import { pathToFileURL } from "node:url";
 import { chromium } from "playwright-core";
+import { serve } from "../serve.mjs";
 
 const enter = "\n", ctrlD = "\x04", backspace = "\x7f";
 
@@ -594,25 +595,9 @@ function checkOutcome(state, expected, last, waiting, width) {
 let browser, context, page, server, url;
 const errors = [];
 
-// The site, served on a free port of the loopback interface, at `url`.
-async function serve() {
-    server = spawn("python3", ["-u", "-m", "http.server", "0", "--bind", "127.0.0.1", "--directory", site],
-                   { stdio: ["ignore", "pipe", "ignore"] });
-    const port = await new Promise((resolve, reject) => {
-        server.stdout.on("data", (data) => {
-            const found = String(data).match(/port (\d+)/);
-            if (found) {
-                resolve(found[1]);
-            }
-        });
-        server.on("exit", (code) => reject(new Error(`the file server ended (${code})`)));
-    });
-    url = `http://127.0.0.1:${port}/`;
-}
-
 before(async () => {
     if (served) {
-        await serve();
+        ({ server, url } = await serve(site));
     } else {
         url = pathToFileURL(singleFile).href;
     }
@@ -649,7 +634,7 @@ after(async () => {
 
 // Waits until `pane`'s program asks for input, and clicks its terminal.
 async function readyToType(pane) {
-    await pane.and(page.locator("[data-state=waiting]")).waitFor();
+    await pane.and(pane.page().locator("[data-state=waiting]")).waitFor();
     await pane.locator("[data-testid=terminal]").click();
 }
 
@@ -961,8 +946,7 @@ test(`${program}, offline after the first visit`, { skip: !served && "the single
         await online.setOffline(true);
         await visitor.reload();
         const pane = visitor.locator(`section[data-program="${program}"]`);
-        await pane.and(visitor.locator("[data-state=waiting]")).waitFor();
-        await pane.locator("[data-testid=terminal]").click();
+        await readyToType(pane);
         const { keys } = pictureCases[program][0];
         await act(visitor, pane, keys, 1280);
         const { shown, last } = expected({ runs: [{ keys }] });
