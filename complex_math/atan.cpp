@@ -52,6 +52,8 @@
 #include "float_evaluation.hpp"
 
 #include <array>
+#include <bit>
+#include <cstdint>
 
 namespace complex_math {
 namespace {
@@ -231,7 +233,10 @@ double accurate(double x)
 
 double atan(double x)
 {
-    if (x != x) {
+    // A NaN, told by its bits (all of the exponent's, and some of the
+    // fraction's), which no assumption of finite maths can fold away.
+    constexpr std::uint64_t infinity_bits = 0x7ff0000000000000;
+    if ((std::bit_cast<std::uint64_t>(x) & ~(std::uint64_t{1} << 63)) > infinity_bits) {
         return x + x;  // a quiet NaN
     }
     const double magnitude = x < 0 ? -x : x;

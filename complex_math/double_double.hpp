@@ -13,10 +13,9 @@
 // target that has the instruction; clang with -ffp-contract=fast) would
 // use the unrounded product there, and the transformations would lose
 // their low parts.  So every value whose rounding they rely on passes
-// through rounded(), which no compiler can see through, and they are exact
-// whatever the flags.  Elsewhere a contraction only replaces two roundings
-// with one, whose error is no larger than the sum of the two that the
-// bounds below count.
+// through rounded() (float_evaluation.hpp), which no compiler can see
+// through, and they are exact whatever the flags.  Elsewhere a contraction only replaces two
+// roundings with one, whose error is no larger than the sum of the two that the bounds below count.
 //
 // The algorithms and their bounds are those of Joldes, Muller and Popescu,
 // "Tight and rigorous error bounds for basic building blocks of double-word
@@ -28,22 +27,7 @@
 
 #include "float_evaluation.hpp"
 
-#include <type_traits>
-
 namespace complex_math::double_double {
-
-// x as the double it was rounded to.  It passes through a volatile object,
-// whose value the compiler must take as it finds it, so no multiplication
-// that produced x can be fused into an addition that uses x.  A constant
-// expression is evaluated without contraction and needs no such guard.
-constexpr double rounded(double x)
-{
-    if (std::is_constant_evaluated()) {
-        return x;
-    }
-    const volatile double held = x;
-    return held;
-}
 
 struct DoubleDouble {
     double hi;

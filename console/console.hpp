@@ -10,11 +10,13 @@
 
 namespace console {
 
-// Standard input as the dialogue reads it.  From the terminal that stdout
-// shows on it is read with read(2), one chunk as the terminal delivers it
-// (a line, or the text that Ctrl-D sent) at a time, so that the program
-// knows what the terminal echoed after the latest prompt and where that
-// echo left the cursor.  From anything else it is read through stdio.
+// Standard input as the dialogue reads it.  From the terminal that stderr,
+// where a message would go, shows on, it is read with read(2), one chunk
+// as the terminal delivers it (a line, or the text that Ctrl-D sent) at a
+// time, so that the program knows what the terminal echoed after the
+// latest prompt and where that echo left the cursor.  From anything else
+// it is read through stdio.  Either way a read that a signal interrupted
+// is made again, and a non-blocking stdin is waited for, as a blocking one.
 class StandardInput {
 public:
     StandardInput();
@@ -43,6 +45,8 @@ private:
     static Shown terminal_echo();
     void note_echo();
 
+    int next_from_stdio();
+
     FileInput file_;
     bool from_terminal_;
     bool ended_ = false;  // the terminal gave the end of the input, or an error
@@ -58,7 +62,9 @@ private:
 
 class Program {
 public:
-    explicit Program(const char* name) : name_{name} {}
+    // On Windows, Ctrl-C and Ctrl-Break end the program with the status
+    // STATUS_CONTROL_C_EXIT from here on.
+    explicit Program(const char* name);
 
     // Writes `prompt` and flushes stdout, so that the prompt is visible while
     // the program waits, then reads an integer pair from stdin.  Input that
@@ -67,6 +73,9 @@ public:
 
     // Flushes and closes stdout; returns the exit status for main, or ends
     // the program with a message when anything written was lost.
+    // A program that ends, with its result or a message, in a Windows
+    // console window of its own (started by a double click) asks for Enter
+    // first, so that the window stays until what it shows has been read.
     [[nodiscard]] int finish() const;
 
 private:
@@ -75,7 +84,13 @@ private:
     // cursor stands after text, so that the message starts a line.
     [[noreturn]] void fail(const char* message, bool after_text = false) const;
 
+    // Where a console window of its own would close as the program ends:
+    // asks for Enter, on a line of its own (`after_text`: the cursor stands
+    // after text), and waits for it.
+    static void wait_before_window_closes(bool after_text);
+
     const char* name_;
+    bool prompt_shown_;  // stdout shows on the terminal that stderr does
     StandardInput input_;
 };
 

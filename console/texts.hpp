@@ -17,4 +17,7 @@ inline constexpr const char* out_of_range = "cislo je mimo rozsah od -2147483648
 inline constexpr const char* read_failed = "chyba pri cteni vstupu";
 inline constexpr const char* write_failed = "nelze zapsat na standardni vystup";
 
+// In a Windows console window of the program's own, before it closes.
+inline constexpr const char* press_enter = "Stisknete Enter pro zavreni okna.";
+
 }  // namespace console::texts

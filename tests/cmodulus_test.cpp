@@ -73,6 +73,11 @@ const TerminalCase terminal_cases[] = {
      {{shown_prompt, ctrl_d}},
      "5" + shown_prompt + said_at_terminal(input_ended),
      {.typed_ahead = "5" + ctrl_d}},
+    unfinished_line_typed_ahead("UnfinishedNumberTypedAhead", "5", ctrl_d + ctrl_d, shown_prompt,
+                                input_ended),
+    unfinished_line_typed_ahead("UnfinishedLetterTypedAhead", "3 x", ctrl_d, shown_prompt,
+                                no_number),
+    number_sent_with_ctrl_d_with_stdout_redirected(prompt),
 };
 
 }  // namespace suite

@@ -34,7 +34,8 @@ inline const std::string ctrl_d = "\x04";
 // A dialogue at a terminal: what is typed, each input after the text it
 // waits for, and all that the terminal then shows, the echo of the input
 // and any message included, with each line end as "\r\n"; and how the
-// terminal stands when the program starts (typed-ahead keys, echo).
+// terminal stands when the program starts (typed-ahead keys, echo, stdout
+// redirected: then the steps wait for what stdout gets).
 struct TerminalCase {
     std::string name;
     std::vector<Step> typed;
@@ -59,7 +60,7 @@ inline void expect_at_terminal(const Executable& program, const TerminalCase& c,
     }
     const Outcome got = run_stepwise(program, c.typed, Stdout::terminal, c.setup);
     EXPECT_EQ(got.stalled_at, "");
-    EXPECT_EQ(got.out, c.shown);
+    EXPECT_EQ(c.setup.stdout_redirected ? got.err : got.out, c.shown);
     EXPECT_EQ(got.status, status);
 }
 

@@ -40,8 +40,10 @@ const Case cases[] = {
             "G [2147483647.000, -6442450943.000]\nH [3926517350.538, -2147483648.000]\n"),
 
     // Inputs whose digits change when products and sums are fused into
-    // multiply-add instructions: a build without -ffp-contract=off on a CPU
-    // with FMA prints "-0.000" for B's x here, or "1787310193.543" for D's y.
+    // multiply-add instructions: were the products not rounded on their own,
+    // a build that contracts them on a CPU with FMA (g++ -O3
+    // -march=x86-64-v3, as CI builds it) would print "-0.000" for B's x
+    // here, or "1787310193.543" for D's y.
     rows.ok("ZeroSignIsPlainDouble", "0 0 23 -23",
             "A [23, -23]\nB [32.527, 0.000]\nC [23.000, 23.000]\nD [0.000, 32.527]\n"
             "E [-23.000, 23.000]\nF [-32.527, 0.000]\nG [-23.000, -23.000]\nH [-0.000, -32.527]\n"),
@@ -210,6 +212,11 @@ const TerminalCase terminal_cases[] = {
      {{centre_prompt, ""}},
      "x\r\n" + centre_prompt + "\r\n" + said_at_terminal(no_number),
      {.typed_ahead = "x\n"}},
+    unfinished_line_typed_ahead("UnfinishedNumberTypedAhead", "5", ctrl_d + ctrl_d, centre_prompt,
+                                input_ended),
+    unfinished_line_typed_ahead("UnfinishedLetterTypedAhead", "3 x", ctrl_d, centre_prompt,
+                                no_number),
+    number_sent_with_ctrl_d_with_stdout_redirected(console::texts::centre_prompt),
     // No echo: the cursor stays after the prompt.
     {"LetterEnteredWithEchoOff",
      {{centre_prompt, "x\n"}},

@@ -30,6 +30,8 @@
 #include <gtest/gtest.h>
 
 #include <concepts>
+#include <csignal>
+#include <ostream>
 #include <random>
 #include <ranges>
 #include <string>
@@ -87,11 +89,134 @@ inline TerminalCase number_sent_with_ctrl_d(const std::string& shown_prompt)
             shown_prompt + "5\r\n" + said_at_terminal(input_ended)};
 }
 
+// Typed ahead without Enter, and so not yet a line, the text is echoed
+// before the prompt all the same: the message after it starts where the
+// prompt left the cursor.  `why` is the message, `keys` what is typed
+// after the prompt (Ctrl-D, twice or once), `shown_prompt` the prompt as
+// the terminal shows it, and `after_prompt` what the terminal shows after
+// it before the message: a line end where the prompt ends without one.
+inline TerminalCase unfinished_line_typed_ahead(const std::string& name,
+                                                const std::string& typed_ahead,
+                                                const std::string& keys,
+                                                const std::string& shown_prompt, const char* why)
+{
+    const std::string after_prompt = shown_prompt.ends_with('\n') ? "" : "\r\n";
+    return {name,
+            {{shown_prompt, keys}},
+            typed_ahead + shown_prompt + after_prompt + said_at_terminal(why),
+            {.typed_ahead = typed_ahead}};
+}
+
+// With stdout redirected (`program > file`) the terminal shows no prompt,
+// and a message after a number that Ctrl-D sent starts a line of its own
+// after that number's echo.  `prompt` is the first prompt as written.
+inline TerminalCase number_sent_with_ctrl_d_with_stdout_redirected(const std::string& prompt)
+{
+    return {"InputEndedAfterNumberSentWithCtrlDWithStdoutRedirected",
+            {{prompt, "5" + ctrl_d}, {"", ctrl_d}},
+            "5\r\n" + said_at_terminal(input_ended),
+            {.stdout_redirected = true}};
+}
+
 // The tests that every program has.
 
 inline void expect_dialogue(const Dialogue& dialogue)
 {
     testing_support::expect_stepwise(program, dialogue.steps, dialogue.out);
+}
+
+// A run that meets a hazard, through pipes or at a terminal.
+struct HazardRun {
+    std::string name;
+    testing_support::Stdout stdin_kind;  // pipe or terminal
+    testing_support::Hazards hazards;
+};
+
+inline void PrintTo(const HazardRun& run, std::ostream* os)
+{
+    *os << run.name;
+}
+
+inline const HazardRun hazard_runs[] = {
+    {"NonBlockingPipe", testing_support::Stdout::pipe, {.nonblocking_stdin = true}},
+    {"NonBlockingTerminal", testing_support::Stdout::terminal, {.nonblocking_stdin = true}},
+    {"InterruptedReadFromPipe", testing_support::Stdout::pipe, {.handler_interrupts_reads = true}},
+    {"InterruptedReadAtTerminal",
+     testing_support::Stdout::terminal,
+     {.handler_interrupts_reads = true}},
+};
+
+// The dialogue goes on as if nothing had happened: each prompt arrives and
+// the result is the same, also when stdin is non-blocking, or when a
+// signal whose handler does not restart system calls interrupts every read.
+inline void expect_dialogue_rides_out(const Dialogue& dialogue, const HazardRun& run)
+{
+    using testing_support::Stdout;
+    if (program.platform == testing_support::Platform::windows &&
+        run.hazards.handler_interrupts_reads) {
+        GTEST_SKIP() << "a Windows program has no signal handlers to interrupt its reads";
+    }
+    if (program.platform == testing_support::Platform::windows &&
+        run.stdin_kind == Stdout::terminal) {
+        GTEST_SKIP() << "a Windows program reads a console, not a terminal";
+    }
+    const bool at_terminal = run.stdin_kind == Stdout::terminal;
+    std::vector<testing_support::Step> steps;
+    std::string prompts;
+    std::string shown;
+    for (const testing_support::Step& step : dialogue.steps) {
+        const std::string prompt =
+            at_terminal ? testing_support::with_crlf(step.prompt) : program.written(step.prompt);
+        steps.push_back({prompt, step.input, run.hazards.handler_interrupts_reads ? SIGWINCH : 0});
+        prompts += step.prompt;
+        shown += prompt + testing_support::with_crlf(step.input);
+    }
+    const std::string result = dialogue.out.substr(prompts.size());
+    const testing_support::Outcome got =
+        testing_support::run_stepwise(program, steps, run.stdin_kind, {}, run.hazards);
+    EXPECT_EQ(got.stalled_at, "");
+    EXPECT_EQ(got.out, at_terminal ? shown + testing_support::with_crlf(result)
+                                   : program.written(dialogue.out));
+    EXPECT_EQ(got.err, "");
+    EXPECT_EQ(got.status, 0);
+}
+
+// A reader that closes the pipe after the prompt, as `head -c 4` may, loses
+// the result: the program is ended by SIGPIPE, as Unix programs are, or
+// where nothing ends it (Windows, Node.js) says that the write failed.
+inline void expect_closed_pipe_is_a_failure(const Dialogue& dialogue)
+{
+    std::vector<testing_support::Step> steps;
+    for (const testing_support::Step& step : dialogue.steps) {
+        steps.push_back({program.written(step.prompt), step.input});
+    }
+    steps.back().close_stdout = true;
+    const testing_support::Outcome got = testing_support::run_stepwise(program, steps);
+    EXPECT_EQ(got.stalled_at, "");
+    if (program.platform == testing_support::Platform::unix_like) {
+        EXPECT_EQ(got.err, "");
+        EXPECT_EQ(got.status, 128 + SIGPIPE);
+    } else {
+        EXPECT_EQ(got.err, program.written(said(console::texts::write_failed) + "\n"));
+        EXPECT_EQ(got.status, 1);
+    }
+}
+
+// Ctrl-C (SIGINT, or on Windows the console's Ctrl-C event) while the
+// program waits at its first prompt ends it with a failure status: the
+// signal's, 128 + 2 in the shell, or Windows' STATUS_CONTROL_C_EXIT, of
+// which the low byte reaches a Unix parent.
+inline void expect_interrupt_is_a_failure(const Dialogue& dialogue)
+{
+    const std::string prompt = program.written(dialogue.steps.front().prompt);
+    const testing_support::Outcome got =
+        testing_support::run_stepwise(program, {{prompt, "", SIGINT}});
+    constexpr int control_c_exit = 0xC000013A & 0xFF;
+    EXPECT_EQ(got.stalled_at, "");
+    EXPECT_EQ(got.out, prompt);
+    EXPECT_EQ(got.err, "");
+    EXPECT_EQ(got.status, program.platform == testing_support::Platform::windows ? control_c_exit
+                                                                                 : 128 + SIGINT);
 }
 
 // A prompt that cannot be written ends the program before it reads: the
@@ -157,6 +282,21 @@ inline void expect_closed_stdout_is_an_error(const Dialogue& dialogue)
     TEST(Suite, EachPromptArrivesBeforeItsInputIsSent)                                          \
     {                                                                                           \
         suite::expect_dialogue(suite::dialogue);                                                \
+    }                                                                                           \
+    class Suite##Hazard : public ::testing::TestWithParam<suite::HazardRun> {};                 \
+    TEST_P(Suite##Hazard, DialogueGoesOn)                                                       \
+    {                                                                                           \
+        suite::expect_dialogue_rides_out(suite::dialogue, GetParam());                          \
+    }                                                                                           \
+    INSTANTIATE_TEST_SUITE_P(Runs, Suite##Hazard, ::testing::ValuesIn(suite::hazard_runs),      \
+                             testing_support::CaseName{});                                      \
+    TEST(Suite, ClosedPipeIsAFailure)                                                           \
+    {                                                                                           \
+        suite::expect_closed_pipe_is_a_failure(suite::dialogue);                                \
+    }                                                                                           \
+    TEST(Suite, InterruptAtPromptIsAFailure)                                                    \
+    {                                                                                           \
+        suite::expect_interrupt_is_a_failure(suite::dialogue);                                  \
     }                                                                                           \
     TEST(Suite, UnwrittenPromptIsAnErrorBeforeAnyRead)                                          \
     {                                                                                           \

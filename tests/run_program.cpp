@@ -14,6 +14,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <fstream>
 #include <stdexcept>
 
 namespace testing_support {
@@ -69,21 +70,40 @@ void make_pipe(Fd& read_end, Fd& write_end)
 // allocate.
 struct Exec {
     std::vector<char*> argv;
+    std::vector<std::string> environment;  // the variables to set, as NAME=VALUE
+    std::vector<char*> envp;
+    bool nonblocking_stdin = false;
     std::string failed;  // said on stderr when the exec fails
 
-    explicit Exec(const Executable& program)
-        : failed{"test harness: cannot start " + program.command.front() + "\n"}
+    Exec(const Executable& program, const Hazards& hazards)
+        : nonblocking_stdin{hazards.nonblocking_stdin},
+          failed{"test harness: cannot start " + program.command.front() + "\n"}
     {
         for (const std::string& word : program.command) {
             argv.push_back(const_cast<char*>(word.c_str()));
         }
         argv.push_back(nullptr);
+        if (hazards.handler_interrupts_reads) {
+            // AddressSanitizer, in the sanitize preset's programs, wants to
+            // come first of the libraries: told that another may.
+            const char* const asan = std::getenv("ASAN_OPTIONS");
+            environment = {std::string{"LD_PRELOAD="} + SIGNAL_HANDLER_LIBRARY,
+                           std::string{"ASAN_OPTIONS="} + (asan != nullptr ? asan : "") +
+                               ":verify_asan_link_order=0"};
+        }
+        for (std::string& variable : environment) {
+            envp.push_back(variable.data());
+        }
+        for (char** variable = environ; *variable != nullptr; ++variable) {
+            envp.push_back(*variable);
+        }
+        envp.push_back(nullptr);
     }
 };
 
 // The child's side of the start: plumbing, then exec.  Nothing here
 // allocates, since the parent may have held a lock of malloc's at the
-// fork: every call is async-signal-safe but execvp, which POSIX does not
+// fork: every call is async-signal-safe but execvpe, which POSIX does not
 // list because it searches PATH, and which glibc does without allocating.
 [[noreturn]] void exec_child(const Exec& exec, int in, int out, int err, Stdout mode)
 {
@@ -107,29 +127,34 @@ struct Exec {
         ::close(STDOUT_FILENO);
         break;
     }
-    ::execvp(exec.argv.front(), exec.argv.data());
+    if (exec.nonblocking_stdin) {
+        ::fcntl(STDIN_FILENO, F_SETFL, ::fcntl(STDIN_FILENO, F_GETFL) | O_NONBLOCK);
+    }
+    ::execvpe(exec.argv.front(), exec.argv.data(), exec.envp.data());
     [[maybe_unused]] const ssize_t said =
         ::write(STDERR_FILENO, exec.failed.data(), exec.failed.size());
     ::_exit(127);
 }
 
 // The child's side of a start at a terminal: a session of its own whose
-// controlling terminal is the pseudo-terminal `slave`, on all three streams.
-[[noreturn]] void exec_at_terminal(const Exec& exec, const char* slave)
+// controlling terminal is the pseudo-terminal `slave`, on all three streams
+// but, where `out` is open, stdout.
+[[noreturn]] void exec_at_terminal(const Exec& exec, const char* slave, int out)
 {
     ::setsid();
     const int terminal = ::open(slave, O_RDWR | O_CLOEXEC);
     if (terminal < 0) {
         ::_exit(126);
     }
-    exec_child(exec, terminal, terminal, terminal, Stdout::terminal);
+    exec_child(exec, terminal, out >= 0 ? out : terminal, terminal, Stdout::terminal);
 }
 
 class Session {
 public:
-    Session(const Executable& program, Stdout mode, const TerminalSetup& terminal = {})
+    Session(const Executable& program, Stdout mode, const TerminalSetup& terminal = {},
+            const Hazards& hazards = {})
     {
-        const Exec exec{program};
+        const Exec exec{program, hazards};
 
         // Writing to a program that has already exited must give EPIPE here,
         // not kill the test.
@@ -183,10 +208,14 @@ public:
 
     void send(const std::string& input) { pending_ += input; }
 
-    // Sends what is pending, closes stdin and waits for the program to end.
-    Outcome finish()
+    // Sends what is pending, closes stdin and waits for the program to end;
+    // with `ends_by_itself`, waits for that before stdin is closed.
+    Outcome finish(bool ends_by_itself = false)
     {
         const bool fed = pump([this] { return pending_.empty() || !in_.open(); });
+        if (ends_by_itself) {
+            pump([this] { return !out_.open() && !err_.open(); });
+        }
         in_.reset();
         const bool ended = fed && pump([this] { return !out_.open() && !err_.open(); });
         if (!ended) {
@@ -201,7 +230,44 @@ public:
     }
 
     [[nodiscard]] const std::string& out() const { return outcome_.out; }
+    void close_stdout() { out_.reset(); }
     void stalled_at(const std::string& prompt) { outcome_.stalled_at = prompt; }
+
+    // Waits until the program's main thread sleeps with no signal pending,
+    // as it does in a read that waits for input, or until the program has
+    // ended (or the time is up).
+    void wait_until_waiting() const
+    {
+        const std::string status = "/proc/" + std::to_string(pid_) + "/status";
+        while (Clock::now() < deadline_) {
+            std::ifstream file{status};
+            bool sleeping = false;
+            bool pending = false;
+            bool ended = true;
+            for (std::string line; std::getline(file, line);) {
+                if (line.starts_with("State:")) {
+                    ended = line.find('Z') != std::string::npos;
+                    sleeping = line.find('S') != std::string::npos;
+                } else if (line.starts_with("SigPnd:") || line.starts_with("ShdPnd:")) {
+                    pending = pending ||
+                              line.find_first_not_of("0", line.find('\t') + 1) != std::string::npos;
+                }
+            }
+            if (ended || (sleeping && !pending)) {
+                return;
+            }
+            ::usleep(1000);
+        }
+    }
+
+    // Sends `signal` to the program's main thread once that waits, and
+    // waits until the signal has been taken.
+    void signal_when_waiting(int signal)
+    {
+        wait_until_waiting();
+        ::tgkill(pid_, pid_, signal);
+        wait_until_waiting();
+    }
 
 private:
     void start_with_pipes(const Exec& exec, Stdout mode)
@@ -227,22 +293,28 @@ private:
 
     // One pseudo-terminal in its default settings (canonical input with echo,
     // Ctrl-D for end of input, "\n" shown as "\r\n"), but for the echo that
-    // `terminal` may turn off: the program's three streams are its slave
-    // side, and the master side is both what the test types (in_) and what
-    // the terminal shows (out_).  What `terminal` types ahead is waiting on
-    // the slave side before the program starts.
+    // `terminal` may turn off: the program's streams are its slave side, and
+    // the master side is both what the test types (in_) and what the
+    // terminal shows (out_, or err_ where stdout goes to a pipe, out_).
+    // What `terminal` types ahead is waiting on the slave side before the
+    // program starts.
     void start_at_terminal(const Exec& exec, const TerminalSetup& terminal)
     {
-        out_ = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
-        if (!out_.open() || ::grantpt(out_.get()) != 0 || ::unlockpt(out_.get()) != 0) {
+        Fd& shown = terminal.stdout_redirected ? err_ : out_;
+        shown = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+        if (!shown.open() || ::grantpt(shown.get()) != 0 || ::unlockpt(shown.get()) != 0) {
             system_error("posix_openpt");
         }
-        const char* const name = ::ptsname(out_.get());
+        const char* const name = ::ptsname(shown.get());
         if (name == nullptr) {
             system_error("ptsname");
         }
         const std::string slave_name = name;
-        in_ = ::fcntl(out_.get(), F_DUPFD_CLOEXEC, 0);
+        in_ = ::fcntl(shown.get(), F_DUPFD_CLOEXEC, 0);
+        Fd out_write;
+        if (terminal.stdout_redirected) {
+            make_pipe(out_, out_write);
+        }
 
         Fd slave{::open(slave_name.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC)};
         if (!slave.open()) {
@@ -258,38 +330,68 @@ private:
                 system_error("tcsetattr");
             }
         }
-        type_ahead(slave, terminal.typed_ahead);
+        type_ahead(slave, terminal, shown,
+                   terminal.stdout_redirected ? outcome_.err : outcome_.out);
 
         pid_ = ::fork();
         if (pid_ < 0) {
             system_error("fork");
         }
         if (pid_ == 0) {
-            exec_at_terminal(exec, slave_name.c_str());
+            exec_at_terminal(exec, slave_name.c_str(), out_write.get());
         }
     }
 
-    // Types `keys` and waits until the slave side holds them, each chunk
-    // ended by Enter or Ctrl-D, so that their echo comes before anything
-    // the program writes.
-    void type_ahead(const Fd& slave, const std::string& keys)
+    // Types the keys that `terminal` types ahead and waits until the
+    // terminal holds them, so that their echo comes before anything the
+    // program writes: until the terminal has shown that echo (read from
+    // `shown` into `into`), or with the echo off until the slave side holds
+    // the keys (of complete chunks, each ended by Enter or Ctrl-D).
+    void type_ahead(const Fd& slave, const TerminalSetup& terminal, const Fd& shown,
+                    std::string& into)
     {
+        const std::string& keys = terminal.typed_ahead;
         if (keys.empty()) {
             return;
         }
         if (::write(in_.get(), keys.data(), keys.size()) != static_cast<ssize_t>(keys.size())) {
             system_error("write the typed-ahead keys");
         }
+        const auto wait = [this](auto done) {
+            while (!done()) {
+                if (Clock::now() > deadline_) {
+                    throw std::runtime_error("the typed-ahead keys never reached the terminal");
+                }
+                ::usleep(1000);
+            }
+        };
+        if (terminal.echo) {
+            // Ctrl-D is not echoed, and Enter shows as "\r\n".
+            std::string echo;
+            for (const char key : keys) {
+                if (key != '\x04') {
+                    echo += key == '\n' ? "\r\n" : std::string(1, key);
+                }
+            }
+            ::fcntl(shown.get(), F_SETFL, O_NONBLOCK);
+            wait([&] {
+                std::array<char, 4096> buffer{};
+                const ssize_t got = ::read(shown.get(), buffer.data(), buffer.size());
+                if (got > 0) {
+                    into.append(buffer.data(), static_cast<std::size_t>(got));
+                }
+                return into.size() >= echo.size();
+            });
+            ::fcntl(shown.get(), F_SETFL, 0);
+            return;
+        }
         // Ctrl-D ends a chunk and is not held itself.
         const auto held = static_cast<int>(keys.size()) -
                           static_cast<int>(std::count(keys.begin(), keys.end(), '\x04'));
-        int waiting = 0;
-        while (::ioctl(slave.get(), FIONREAD, &waiting) == 0 && waiting < held) {
-            if (Clock::now() > deadline_) {
-                throw std::runtime_error("the typed-ahead keys never reached the terminal");
-            }
-            ::usleep(1000);
-        }
+        wait([&] {
+            int waiting = 0;
+            return ::ioctl(slave.get(), FIONREAD, &waiting) != 0 || waiting >= held;
+        });
     }
 
     static void drain(const pollfd& polled, Fd& fd, std::string& into)
@@ -345,9 +447,9 @@ Outcome run(const Executable& program, const std::string& input, Stdout out)
 }
 
 Outcome run_stepwise(const Executable& program, const std::vector<Step>& steps, Stdout out,
-                     const TerminalSetup& terminal)
+                     const TerminalSetup& terminal, const Hazards& hazards)
 {
-    Session session{program, out, terminal};
+    Session session{program, out, terminal, hazards};
     std::size_t seen = 0;
     for (const Step& step : steps) {
         const bool arrived = session.pump(
@@ -357,9 +459,23 @@ Outcome run_stepwise(const Executable& program, const std::vector<Step>& steps, 
             break;
         }
         seen = session.out().find(step.prompt, seen) + step.prompt.size();
+        if (step.signal != 0) {
+            session.signal_when_waiting(step.signal);
+        }
+        if (step.close_stdout) {
+            session.close_stdout();
+        }
+        // A non-blocking read finds nothing before the input is sent.
+        if (hazards.nonblocking_stdin) {
+            session.wait_until_waiting();
+        }
         session.send(step.input);
     }
-    return session.finish();
+    // A signal sent last, with no input, is to end the program while it
+    // waits: it must not find the input's end first.
+    const bool ended_by_signal =
+        !steps.empty() && steps.back().signal != 0 && steps.back().input.empty();
+    return session.finish(ended_by_signal);
 }
 
 }  // namespace testing_support

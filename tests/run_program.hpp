@@ -27,31 +27,52 @@ enum class Stdout {
     dev_full,  // every write fails with ENOSPC
     closed,    // file descriptor 1 is not open
     terminal,  // stdin, stdout and stderr are one pseudo-terminal, and
-               // Outcome::out is all that it showed, the echo of the input too
+               // Outcome::out is all that it showed, the echo of the input
+               // too (but see TerminalSetup::stdout_redirected)
 };
 
 // Sends all of `input` at once, then closes the program's stdin.
 Outcome run(const Executable& program, const std::string& input, Stdout out = Stdout::pipe);
 
-// One step of a dialogue: wait until `prompt` has arrived on stdout, then
-// send `input`.
+// One step of a dialogue: wait until `prompt` has arrived on stdout, then,
+// with `signal`, send that signal to the program once it waits for input;
+// with `close_stdout`, close the reading end of stdout's pipe, as a reader
+// such as `head -c 4` does once it has what it wants; and send `input`.
 struct Step {
     std::string prompt;
     std::string input;
+    int signal = 0;
+    bool close_stdout = false;
 };
 
 // How the pseudo-terminal of a Stdout::terminal run stands when the
 // program starts: what was typed before (echoed at once, and waiting to be
-// read), and whether the terminal echoes.
+// read), and whether the terminal echoes; and whether stdout goes to a
+// pipe instead, as with `program > file` at a terminal.  Then Outcome::out
+// is what the program wrote to stdout, and Outcome::err all that the
+// terminal showed: the echo of the input and stderr.
 struct TerminalSetup {
     std::string typed_ahead{};
     bool echo = true;
+    bool stdout_redirected = false;
+};
+
+// What a run puts in the program's way, which the program must ride out
+// as if it were not there.
+struct Hazards {
+    bool nonblocking_stdin = false;  // stdin in non-blocking mode (O_NONBLOCK)
+    // A library preloaded into the program handles SIGWINCH without
+    // SA_RESTART, so that the signal interrupts a read in progress: give
+    // the steps that signal.  A static program, or one that an emulator
+    // runs, does not load it, and keeps ignoring the signal.
+    bool handler_interrupts_reads = false;
 };
 
 // Sends each step's input only after its prompt has come through the pipe,
 // so a prompt left in the program's buffer stalls the run instead of passing
 // by luck.  After the last step stdin is closed.
 Outcome run_stepwise(const Executable& program, const std::vector<Step>& steps,
-                     Stdout out = Stdout::pipe, const TerminalSetup& terminal = {});
+                     Stdout out = Stdout::pipe, const TerminalSetup& terminal = {},
+                     const Hazards& hazards = {});
 
 }  // namespace testing_support

@@ -78,6 +78,11 @@ const std::string shown_prompt = testing_support::with_crlf(prompt);
 
 const TerminalCase terminal_cases[] = {
     number_sent_with_ctrl_d(shown_prompt),
+    unfinished_line_typed_ahead("UnfinishedNumberTypedAhead", "5", ctrl_d + ctrl_d, shown_prompt,
+                                input_ended),
+    unfinished_line_typed_ahead("UnfinishedLetterTypedAhead", "3 x", ctrl_d, shown_prompt,
+                                no_number),
+    number_sent_with_ctrl_d_with_stdout_redirected(prompt),
 };
 
 struct TrigonometricForm {

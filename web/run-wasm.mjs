@@ -10,7 +10,8 @@
 // written synchronously.  A read waits until input arrives, as a read at a
 // terminal or from a pipe does (Node's own node:wasi fails one that finds a
 // pipe empty); a write that fails is the program's to report; and the
-// program's exit status is this process's.
+// program's exit status is this process's.  A read that a signal
+// interrupted is made again, and a non-blocking stdin is waited for.
 import { readFileSync, readSync, writeSync, fstatSync } from "node:fs";
 import { isatty } from "node:tty";
 import { Fd, WASI, wasi } from "@bjorn3/browser_wasi_shim";
@@ -76,6 +77,10 @@ class HostFd extends Fd {
                 const got = readSync(this.fd, data, 0, size, null);
                 return { ret: wasi.ERRNO_SUCCESS, data: data.subarray(0, got) };
             } catch (error) {
+                // A signal interrupted the read (EINTR): read again.
+                if (error.code === "EINTR") {
+                    continue;
+                }
                 if (error.code !== "EAGAIN") {
                     return { ret: errno(error), data: new Uint8Array() };
                 }
