@@ -6,14 +6,13 @@
 # the .debs for amd64, arm64, armhf and i386; the .rpms for x86_64 and
 # aarch64; the static tarballs for x86_64 and aarch64; the win64 zip; and
 # the web site as a zip.  Each is built from scratch in build/dist/PRESET,
-# all of them at once, and the files are the same, byte for byte, on every
-# run with the same SOURCE_DATE_EPOCH (by default the time of the last
-# commit).  Needs what .ci/run installs.
+# all of them at once, sharing the machine's processors, and the files are
+# the same, byte for byte, on every run with the same SOURCE_DATE_EPOCH (by
+# default the time of the last commit).  Needs what .ci/run installs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct)}
-export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
 
 # Each download: the configure preset that builds it, and what it is.
 downloads=(
@@ -28,6 +27,10 @@ downloads=(
     "windows-x64:the win64 zip"
     "web:the web site as a zip"
 )
+
+# The builds run at once, and each takes its share of the processors (at
+# least one job), instead of as many jobs as there are processors.
+export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$((($(nproc) + ${#downloads[@]} - 1) / ${#downloads[@]}))}
 
 builds=build/dist
 rm -rf "$builds" dist

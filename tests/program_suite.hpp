@@ -156,6 +156,10 @@ inline void expect_dialogue_rides_out(const Dialogue& dialogue, const HazardRun&
         run.hazards.handler_interrupts_reads) {
         GTEST_SKIP() << "a Windows program has no signal handlers to interrupt its reads";
     }
+    if (program.platform == testing_support::Platform::unix_like && program.command.size() > 1 &&
+        run.hazards.handler_interrupts_reads) {
+        GTEST_SKIP() << "an emulator runs the program, which cannot load this machine's library";
+    }
     if (program.platform == testing_support::Platform::windows &&
         run.stdin_kind == Stdout::terminal) {
         GTEST_SKIP() << "a Windows program reads a console, not a terminal";
