@@ -30,7 +30,7 @@ import { createRequire } from "node:module";
 import { join } from "node:path";
 import { pathToFileURL } from "node:url";
 import { chromium } from "playwright-core";
-import { serve } from "../serve.mjs";
+import { serve } from "../../tools/serve.mjs";
 
 const enter = "\n", ctrlD = "\x04", backspace = "\x7f";
 
@@ -171,7 +171,7 @@ const native = join(environment("NATIVE_PROGRAM_DIR", built), program);
 const tool = environment("TERMINAL_TRANSCRIPT", built);
 const screenshots = process.env.WEB_SCREENSHOTS ?? "screenshots";
 mkdirSync(screenshots, { recursive: true });
-const { texts, defaultLanguage } = await import("../texts.js");
+const { texts, defaultLanguage } = await import("../../page/texts.js");
 const axeSource = createRequire(import.meta.url).resolve("axe-core/axe.min.js");
 
 // What the native program shows at a terminal for `keys`, each typed at

@@ -3,11 +3,12 @@
 //
 //   node build-page.mjs SOURCES INDEX SITE SINGLE_FILE PROGRAM...
 //
-// SOURCES is web/site, INDEX the page's HTML with its panes, SITE the
+// SOURCES is the web folder, INDEX the page's HTML with its panes, SITE the
 // served site's folder, which already holds programs/PROGRAM.wasm, and
-// SINGLE_FILE the self-contained page.  The page's modules are bundled by
-// esbuild into one script, only the code that they use, and the style into
-// one sheet, both minified.
+// SINGLE_FILE the self-contained page.  The page's modules (page/main.js
+// and what it imports) are bundled by esbuild into one script, only the
+// code that they use, and the style into one sheet, with the palette and
+// the pictures' parts (picture/style.js) written in, both minified.
 //   - The site: index.html with the script and the style as files beside
 //     it, each program's download started at once, and a service worker
 //     that keeps every file for offline use.
@@ -19,6 +20,7 @@ import { createHash } from "node:crypto";
 import { readFile, writeFile } from "node:fs/promises";
 import { join } from "node:path";
 import { fileURLToPath } from "node:url";
+import { styleSheet } from "../picture/style.js";
 
 const [sources, index, site, singleFile, ...programs] = process.argv.slice(2);
 if (programs.length === 0) {
@@ -30,15 +32,14 @@ if (programs.length === 0) {
 // WebAssembly, as they were when import maps came.
 const target = ["es2020", "chrome92", "edge92", "firefox108", "safari16"];
 
-async function bundle(entry, options = {}) {
+async function bundle(options) {
     const result = await build({
-        entryPoints: [join(sources, entry)],
         bundle: true,
         minify: true,
         write: false,
         target,
-        // The npm packages are in this script's folder, not the sources'.
-        nodePaths: [fileURLToPath(new URL("node_modules", import.meta.url))],
+        // The npm packages are at the build's top, not beside the sources.
+        nodePaths: [fileURLToPath(new URL("../../node_modules", import.meta.url))],
         ...options,
     });
     return result.outputFiles[0].text;
@@ -46,8 +47,11 @@ async function bundle(entry, options = {}) {
 
 const licence = "/* The page of dizidarodaz-tools (MIT licence), with @bjorn3/browser_wasi_shim " +
     "(MIT or Apache-2.0 licence): see the licences beside this file. */";
-const script = await bundle("page.js", { format: "esm", banner: { js: licence } });
-const style = await bundle("style.css");
+const script = await bundle({ entryPoints: [join(sources, "page", "main.js")], format: "esm", banner: { js: licence } });
+const style = await bundle({
+    stdin: { contents: `${styleSheet()}\n${await readFile(join(sources, "page", "style.css"), "utf8")}`,
+             loader: "css", resolveDir: join(sources, "page") },
+});
 const html = await readFile(index, "utf8");
 const wasm = Object.fromEntries(await Promise.all(programs.map(async (program) =>
     [program, await readFile(join(site, "programs", `${program}.wasm`))])));
@@ -87,7 +91,7 @@ for (const text of Object.values(siteFiles)) {
 for (const bytes of Object.values(wasm)) {
     hash.update(bytes);
 }
-const worker = (await readFile(join(sources, "service-worker.js"), "utf8"))
+const worker = (await readFile(join(sources, "page", "service-worker.js"), "utf8"))
     .replace('"CACHE_NAME"', JSON.stringify(`dizidarodaz-tools-${hash.digest("hex").slice(0, 16)}`))
     .replace("[/* the site's files */]", JSON.stringify(kept));
 siteFiles["service-worker.js"] = worker;

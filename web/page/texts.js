@@ -2,6 +2,8 @@
 // the page text, the statuses, the pictures' titles, descriptions and
 // notes, and the notes under the results.  What the programs print is
 // theirs and is never translated.
+import { keyHelp } from "./keys.js";
+
 export const defaultLanguage = "cs";
 
 export const texts = {
@@ -9,9 +11,7 @@ export const texts = {
         title: (product) => `${product} v prohlížeči`,
         intro: "Tři konzolové programy, přeložené do WebAssembly a spuštěné v této stránce jako v terminálu: " +
             "klepněte do terminálu (nebo se do něj dostaňte klávesou Tab) a zadejte celá čísla od " +
-            "-2147483648 do 2147483647. Enter odešle řádek; šipky, Home, End, Delete a Backspace jej upravují, " +
-            "šipky nahoru a dolů vracejí dřívější řádky a Ctrl-U a Ctrl-W mažou řádek a slovo před kurzorem. " +
-            "Ctrl-D ukončí vstup a Ctrl-C, když není nic vybráno, program přeruší. Vložený text se zadá tak, " +
+            `-2147483648 do 2147483647. ${keyHelp("cs")} Vložený text se zadá tak, ` +
             "jak je, řádek po řádku. Programy píší česky bez diakritiky. Obrázek u každého terminálu ukazuje, " +
             "co program vypsal; bod ukáže své souřadnice, když na něj najedete, klepnete nebo se na něj " +
             "dostanete klávesou Tab. Po každém běhu vede „Odkaz“ na jeho vstup.",
@@ -69,9 +69,7 @@ export const texts = {
         title: (product) => `${product} in the browser`,
         intro: "The three console programs, built for WebAssembly and run in this page as at a terminal: " +
             "click a terminal (or reach it with Tab) and type whole numbers from -2147483648 to 2147483647. " +
-            "Enter sends a line; the arrows, Home, End, Delete and Backspace edit it, Up and Down recall " +
-            "earlier lines, and Ctrl-U and Ctrl-W kill the line and the word before the cursor. Ctrl-D ends " +
-            "the input, and Ctrl-C with nothing selected interrupts the program. A pasted text is typed as it " +
+            `${keyHelp("en")} A pasted text is typed as it ` +
             "stands, a line at a time. The programs speak Czech, without diacritics. The picture beside each " +
             "terminal shows what the program printed; a point shows its coordinates when you hover over it, " +
             "tap it or reach it with Tab. After each run, “Link” links to its input.",

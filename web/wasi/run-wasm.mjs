@@ -1,10 +1,10 @@
 #!/usr/bin/env node
 // Runs a program built for wasm32-wasi as a console program runs:
 //
-//   node build/PRESET/web/run-wasm.mjs PROGRAM.wasm [ARGUMENTS...]
+//   node build/PRESET/web/wasi/run-wasm.mjs PROGRAM.wasm [ARGUMENTS...]
 //
-// (or build/PRESET/launcher): the build copies it beside the npm packages
-// that it imports, which it installs there.
+// (or build/PRESET/launcher): the build copies the web folder's tree
+// beside the npm packages that it imports, which it installs there.
 //
 // The program's stdin, stdout and stderr are this process's own, read and
 // written synchronously.  A read waits until input arrives, as a read at a
@@ -16,6 +16,7 @@ import { readFileSync, readSync, writeSync, fstatSync } from "node:fs";
 import { isatty } from "node:tty";
 import { Fd, WASI, wasi } from "@bjorn3/browser_wasi_shim";
 import { pollOneoff } from "./poll-oneoff.js";
+import { terminalRights } from "./terminal-rights.js";
 
 const pause = new Int32Array(new SharedArrayBuffer(4));
 
@@ -24,7 +25,6 @@ const errnos = { EAGAIN: wasi.ERRNO_AGAIN, EBADF: wasi.ERRNO_BADF, EPIPE: wasi.E
                  ENOSPC: wasi.ERRNO_NOSPC, EFBIG: wasi.ERRNO_FBIG };
 const errno = (error) => errnos[error.code] ?? wasi.ERRNO_IO;
 
-const readAndWrite = BigInt(wasi.RIGHTS_FD_READ | wasi.RIGHTS_FD_WRITE);
 const everyRight = (1n << 30n) - 1n;
 
 // One of this process's file descriptors, as the program's.
@@ -43,7 +43,7 @@ class HostFd extends Fd {
                        : stat.isFile() ? wasi.FILETYPE_REGULAR_FILE
                        : stat.isDirectory() ? wasi.FILETYPE_DIRECTORY
                        : wasi.FILETYPE_UNKNOWN;
-        const rights = terminal ? readAndWrite : everyRight;
+        const rights = terminal ? terminalRights : everyRight;
         return { stat, filetype, rights };
     }
 

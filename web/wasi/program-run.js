@@ -9,7 +9,9 @@
 // once a chunk comes the program is rewound into the same read, which then
 // returns it.  Each line costs the same, however many came before.
 import { Fd, WASI, WASIProcExit, wasi } from "@bjorn3/browser_wasi_shim";
+import { Chunks } from "./chunks.js";
 import { pollOneoff } from "./poll-oneoff.js";
+import { terminalRights } from "./terminal-rights.js";
 
 // Where a suspended program's stack is kept: from 1024, above the low
 // kilobyte that the linker leaves alone anyway, to the start of the
@@ -18,11 +20,7 @@ import { pollOneoff } from "./poll-oneoff.js";
 // ends and where the room for it does.
 const asyncifyData = 1024;
 
-// The program's three streams are one terminal: character devices that can
-// be read and written, not seeked, which is how wasi-libc's isatty() tells
-// a terminal.
-const terminalRights = BigInt(wasi.RIGHTS_FD_READ | wasi.RIGHTS_FD_WRITE);
-
+// The program's three streams are one terminal.
 class TerminalFd extends Fd {
     fd_fdstat_get() {
         const fdstat = new wasi.Fdstat(wasi.FILETYPE_CHARACTER_DEVICE, 0);
@@ -37,26 +35,11 @@ class TerminalFd extends Fd {
 }
 
 // The keyboard: the chunks delivered and not yet read, and the bytes read.
-// One read gives at most one chunk, or the rest of one.
 class Keyboard extends TerminalFd {
-    chunks = [];
-    read = [];
+    chunks = new Chunks();
 
     fd_read(size) {
-        const chunk = this.chunks[0];
-        const data = chunk.slice(0, size);
-        this.read.push(data);
-        if (data.length === chunk.length) {
-            this.chunks.shift();
-        } else {
-            this.chunks[0] = chunk.slice(size);
-        }
-        return { ret: wasi.ERRNO_SUCCESS, data };
-    }
-
-    // How many bytes the terminal holds, as FIONREAD counts them.
-    waiting() {
-        return this.chunks.reduce((total, chunk) => total + chunk.length, 0);
+        return { ret: wasi.ERRNO_SUCCESS, data: this.chunks.take(size) };
     }
 }
 
@@ -100,14 +83,12 @@ export class ProgramRun {
 
     // The chunks delivered that the program did not read.
     get unread() {
-        return this.#keyboard.chunks;
+        return this.#keyboard.chunks.unread;
     }
 
     // All that the program read, as text.
     get input() {
-        const decoder = new TextDecoder();
-        return this.#keyboard.read.map((data) => decoder.decode(data, { stream: true })).join("") +
-               decoder.decode();
+        return this.#keyboard.chunks.text;
     }
 
     // Ends the run where it waits, as Ctrl-C does at a terminal.
@@ -126,7 +107,7 @@ export class ProgramRun {
             if (this.#rewinding) {
                 this.#exports.asyncify_stop_rewind();
                 this.#rewinding = false;
-            } else if (fd === 0 && this.#keyboard.chunks.length === 0) {
+            } else if (fd === 0 && this.#keyboard.chunks.empty) {
                 const header = new Int32Array(this.#exports.memory.buffer, asyncifyData, 2);
                 header[0] = asyncifyData + 8;
                 header[1] = this.#exports.__global_base.value;
@@ -136,7 +117,7 @@ export class ProgramRun {
             }
             return program.wasiImport.fd_read(fd, ...rest);
         };
-        const waiting = (fd) => (fd === 0 ? this.#keyboard.waiting() : 0);
+        const waiting = (fd) => (fd === 0 ? this.#keyboard.chunks.waiting : 0);
         imports.poll_oneoff = (...args) => pollOneoff(this.#exports.memory, waiting, ...args);
         const instance = await WebAssembly.instantiate(this.module, { wasi_snapshot_preview1: imports });
         this.#exports = instance.exports;
@@ -146,7 +127,7 @@ export class ProgramRun {
             if (status !== null) {
                 return status;
             }
-            const idle = () => this.#keyboard.chunks.length === 0 && !this.#interrupted;
+            const idle = () => this.#keyboard.chunks.empty && !this.#interrupted;
             if (idle()) {
                 this.waiting();  // which may deliver at once
             }

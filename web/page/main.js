@@ -1,0 +1,52 @@
+// The page's start-up: a pane for each program (pane.js), the language
+// switch, the programs compiled when the browser is idle, the service
+// worker of the served site, and the links that type a pane's input.
+import { Language } from "./language.js";
+import { parseLink } from "./links.js";
+import { Pane } from "./pane.js";
+
+const language = new Language();
+const panes = new Map();
+for (const section of document.querySelectorAll("section[data-program]")) {
+    const pane = new Pane(section, language);
+    panes.set(pane.name, pane);
+}
+
+// The page's words in the visitor's language.
+const product = document.title;
+const languageSwitch = document.querySelector(".language");
+language.follow((t) => {
+    document.documentElement.lang = language.code;
+    document.title = t.title(product);
+    document.querySelector(".intro").textContent = t.intro;
+    languageSwitch.textContent = t.otherLanguage.name;
+    languageSwitch.lang = t.otherLanguage.code;
+    for (const pane of panes.values()) {
+        pane.translate();
+    }
+});
+languageSwitch.addEventListener("click", () => language.switch());
+
+// The programs that no one has used yet are compiled when the browser is
+// idle, each on its own.
+const whenIdle = window.requestIdleCallback ?? ((callback) => setTimeout(callback, 0));
+for (const pane of panes.values()) {
+    whenIdle(() => pane.runner.load());
+}
+
+// Served from a web site, the page keeps working offline after the first
+// visit, through its service worker; the single file needs none.
+const serviceWorker = document.querySelector("meta[name=service-worker]")?.content;
+if (serviceWorker !== undefined && "serviceWorker" in navigator) {
+    navigator.serviceWorker.register(serviceWorker).catch((error) => console.warn(error));
+}
+
+// #NAME=WORD,WORD,...: the words typed into NAME's pane as one line.
+function followLink() {
+    const link = parseLink(window.location.hash, [...panes.keys()]);
+    if (link !== null) {
+        panes.get(link.program).typeLink(link.line);
+    }
+}
+window.addEventListener("hashchange", followLink);
+followLink();

@@ -1,0 +1,116 @@
+// A pane's program and its runs: compiled once, from the page itself (the
+// single file carries it in base64) or fetched from the site; started anew
+// after each end; and given what is typed, or keeping it for the next run,
+// as typed ahead: so is what is typed before the program has loaded, and
+// what a run did not read.
+import { ProgramRun } from "../wasi/program-run.js";
+
+const encoder = new TextEncoder();
+const decoder = new TextDecoder();
+
+// What Ctrl-C ends a run with, as a shell shows a program that SIGINT
+// ended.
+export const interruptedStatus = 130;
+
+async function compile(name) {
+    const embedded = document.getElementById(`${name}-program`);
+    if (embedded !== null) {
+        const text = atob(embedded.textContent.trim());
+        const bytes = new Uint8Array(text.length);
+        for (let i = 0; i < text.length; i += 1) {
+            bytes[i] = text.charCodeAt(i);
+        }
+        return WebAssembly.compile(bytes);
+    }
+    const response = await fetch(`programs/${name}.wasm`);
+    if (!response.ok) {
+        throw new Error(`programs/${name}.wasm: ${response.status} ${response.statusText}`);
+    }
+    return WebAssembly.compile(await response.arrayBuffer());
+}
+
+export class Runner {
+    #loading = null;
+    #module = null;
+    #run = null;
+    #typedAhead = [];  // chunks for the next run
+
+    // The program `name`, which tells `handlers` how its runs go:
+    // started(), written(stream, text), waiting(), ended(outcome) with
+    // { status, stdout, stderr, input, result } (what stdout holds after
+    // the latest prompt), failed(error), and notLoaded(error).
+    constructor(name, handlers) {
+        this.name = name;
+        this.handlers = handlers;
+    }
+
+    get loaded() {
+        return this.#module !== null;
+    }
+
+    get running() {
+        return this.#run !== null;
+    }
+
+    // Compiles the program, once, and starts it.
+    load() {
+        this.#loading ??= compile(this.name).then((module) => {
+            this.#module = module;
+            this.start();
+        }, (error) => this.handlers.notLoaded(error));
+        return this.#loading;
+    }
+
+    // A new run, given what was typed ahead; none while one runs.
+    start() {
+        if (this.#module === null || this.#run !== null) {
+            return;
+        }
+        const output = { stdout: "", stderr: "", resultFrom: 0 };
+        const run = new ProgramRun(this.#module, this.name, (stream, bytes) => {
+            const text = decoder.decode(bytes);
+            output[stream] += text;
+            this.handlers.written(stream, text);
+        }, () => {
+            output.resultFrom = output.stdout.length;
+            this.handlers.waiting();
+        });
+        this.#run = run;
+        this.handlers.started();
+        for (const chunk of this.#typedAhead.splice(0)) {
+            run.deliver(chunk);
+        }
+        run.run().then((status) => this.#ended(run, status, output), (error) => {
+            this.#run = null;
+            this.handlers.failed(error);
+        });
+    }
+
+    // A chunk from the keyboard: to the run, or kept for the next one.
+    deliver(text) {
+        const chunk = encoder.encode(text);
+        if (this.#run === null) {
+            this.#typedAhead.push(chunk);
+        } else {
+            this.#run.deliver(chunk);
+        }
+    }
+
+    // Ctrl-C: the run ends where it waits, and what was typed ahead goes.
+    interrupt() {
+        this.#typedAhead = [];
+        this.#run?.interrupt();
+    }
+
+    #ended(run, status, { stdout, stderr, resultFrom }) {
+        this.#run = null;
+        if (status !== interruptedStatus) {
+            this.#typedAhead.unshift(...run.unread);
+        }
+        this.handlers.ended({ status, stdout, stderr, input: run.input, result: stdout.slice(resultFrom) });
+        // What was typed ahead goes on at once, as at a terminal.
+        if (this.#typedAhead.length > 0) {
+            this.start();
+        }
+    }
+}

@@ -1,0 +1,164 @@
+// A pane's terminal: the transcript of the runs as text in the page, and
+// at its end a text field for the line being typed, which the browser
+// edits as any text field (the arrows, Home, End, Delete, Backspace, the
+// clipboard, input methods, dictation).  To the program it is a terminal
+// in canonical mode, with the keys of keys.js: Enter delivers the line
+// with its line end, Ctrl-D the text typed without one, Ctrl-U and Ctrl-W
+// kill, Up and Down recall earlier lines, and Ctrl-C with nothing selected
+// interrupts.  A pasted text is typed as it stands, each line end
+// delivering a line.
+import { History } from "./history.js";
+import { bindings } from "./keys.js";
+import { killToStart, killWordBefore, paste } from "./line-editing.js";
+
+export class Terminal {
+    #history = new History();
+
+    // The terminal of `section`, which tells `handlers` what the keys send:
+    // lines(lines), each to be delivered with its line end; chunk(text),
+    // without one; and interrupt().
+    constructor(section, handlers) {
+        this.handlers = handlers;
+        this.element = section.querySelector(".terminal");
+        this.transcript = document.createTextNode("");
+        this.line = document.createElement("input");
+        Object.assign(this.line, { type: "text", autocomplete: "off", spellcheck: false, size: 2 });
+        this.line.setAttribute("autocapitalize", "off");
+        // The cursor: the text field's own is hidden, so that this one can
+        // stop blinking where the visitor asks for less motion.
+        this.caret = document.createElement("span");
+        this.caret.className = "caret";
+        this.caret.setAttribute("aria-hidden", "true");
+        const field = document.createElement("span");
+        field.className = "line";
+        field.append(this.line, this.caret);
+        section.querySelector(".transcript").append(this.transcript, field);
+
+        this.line.addEventListener("keydown", (event) => this.#key(event));
+        this.line.addEventListener("paste", (event) => this.#paste(event));
+        this.line.addEventListener("input", () => this.#fitLine());
+        for (const event of ["keyup", "select", "focus", "blur", "pointerup"]) {
+            this.line.addEventListener(event, () => this.#moveCaret());
+        }
+        document.addEventListener("selectionchange", () => this.#moveCaret());
+        this.element.addEventListener("click", () => {
+            if (window.getSelection().isCollapsed) {
+                this.line.focus();
+            }
+        });
+    }
+
+    // All that the terminal shows, but the line being typed.
+    get text() {
+        return this.transcript.data;
+    }
+
+    show(text) {
+        this.transcript.appendData(text);
+        this.element.scrollTop = this.element.scrollHeight;
+    }
+
+    focus() {
+        this.line.focus();
+    }
+
+    // Types `line` and Enter, as a link does.
+    type(line) {
+        this.#set(line, line.length);
+        this.#actions.enter();
+    }
+
+    // What a screen reader calls the line being typed.
+    label(text) {
+        this.line.setAttribute("aria-label", text);
+    }
+
+    // The line's text, taken out of the field.
+    #take() {
+        const text = this.line.value;
+        this.#set("", 0);
+        return text;
+    }
+
+    #set(value, cursor) {
+        this.line.value = value;
+        this.line.setSelectionRange(cursor, cursor);
+        this.#fitLine();
+    }
+
+    // Lines shown and sent, as Enter sends them.
+    #send(lines) {
+        this.show(lines.map((line) => `${line}\n`).join(""));
+        for (const line of lines) {
+            this.#history.push(line);
+        }
+        this.handlers.lines(lines);
+    }
+
+    #actions = {
+        enter: () => this.#send([this.#take()]),
+        endOfInput: () => {
+            const text = this.#take();
+            this.show(text);
+            this.handlers.chunk(text);
+        },
+        interrupt: () => {
+            if (this.#hasSelection()) {
+                return false;  // Ctrl-C copies
+            }
+            this.show(`${this.#take()}^C\n`);
+            this.handlers.interrupt();
+            return true;
+        },
+        killToStart: () => {
+            const { value, cursor } = killToStart(this.line.value, this.line.selectionEnd);
+            this.#set(value, cursor);
+        },
+        killWord: () => {
+            const { value, cursor } = killWordBefore(this.line.value, this.line.selectionStart);
+            this.#set(value, cursor);
+        },
+        recall: (event) => {
+            const line = this.#history.recall(event.key === "ArrowUp" ? 1 : -1, this.line.value);
+            if (line !== null) {
+                this.#set(line, line.length);
+            }
+        },
+    };
+
+    #key(event) {
+        const binding = bindings.find(({ matches }) => matches?.(event));
+        if (binding !== undefined && this.#actions[binding.action](event) !== false) {
+            event.preventDefault();
+        }
+    }
+
+    #hasSelection() {
+        return !window.getSelection().isCollapsed || this.line.selectionStart !== this.line.selectionEnd;
+    }
+
+    #paste(event) {
+        event.preventDefault();
+        const { lines, value, cursor } = paste(this.line.value, this.line.selectionStart, this.line.selectionEnd,
+                                               event.clipboardData.getData("text/plain"));
+        this.line.value = value;
+        if (lines.length > 0) {
+            this.#send(lines);
+        }
+        this.#set(value, cursor);
+    }
+
+    // As wide as what is typed, so that it stands after the prompt.
+    #fitLine() {
+        this.line.size = Math.max(2, [...this.line.value].length + 1);
+        this.#moveCaret();
+    }
+
+    // The cursor after the character before it, in the terminal's
+    // monospaced font; on a selection or away from the field, none.
+    #moveCaret() {
+        const at = this.line.selectionStart ?? 0;
+        this.caret.style.setProperty("--column", [...this.line.value.slice(0, at)].length);
+        this.caret.hidden = document.activeElement !== this.line || at !== this.line.selectionEnd;
+    }
+}

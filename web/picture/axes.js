@@ -1,0 +1,49 @@
+// A picture's grid at the ticks with their values, the powers of ten, and
+// the two axes where they cross the plot, with their names.
+import { node } from "./figure.js";
+
+export function drawAxes(figure) {
+    const { plane, gap, font, width } = figure;
+    const [low, high] = [plane.plotTop, plane.plotTop + plane.side];
+    const [first, last] = [plane.plotLeft, plane.plotLeft + plane.side];
+    for (const { value, text } of plane.ticks.x.values) {
+        const at = figure.x(value);
+        figure.layers.grid.push(node("line", { class: "grid", "data-part": "grid", x1: at, y1: low, x2: at, y2: high }));
+        // Centred under its grid line, within the picture.
+        figure.fixedText({ class: "scale", "data-part": "tick", "data-axis": "x", "data-value": value }, text,
+                         ({ width: w }) => [Math.min(Math.max(0, at - w / 2), width - w), high + gap]);
+    }
+    for (const { value, text } of plane.ticks.y.values) {
+        const at = figure.y(value);
+        figure.layers.grid.push(node("line", { class: "grid", "data-part": "grid", x1: first, y1: at, x2: last, y2: at }));
+        figure.fixedText({ class: "scale", "data-part": "tick", "data-axis": "y", "data-value": value }, text,
+                         ({ width: w, height }) => [first - gap - w, at - height / 2]);
+    }
+    // The x axis's power of ten in a row of its own under the ticks, at the
+    // right; the y axis's above its ticks.
+    let next = plane.bottomRow;
+    if (plane.ticks.x.power !== "") {
+        const row = next;
+        figure.fixedText({ class: "scale" }, plane.ticks.x.power, ({ width: w }) => [last - w, row]);
+        next += Math.ceil(font.size * 1.5);
+    }
+    if (plane.ticks.y.power !== "") {
+        figure.fixedText({ class: "scale" }, plane.ticks.y.power, () => [0, 0]);
+    }
+    figure.readoutRow = next;
+    figure.notesRow = next + Math.ceil(font.size * 1.5);
+    // Each axis where it crosses the plot, and its name at its end.
+    const crosses = (at, start) => at >= start - 0.5 && at <= start + plane.side + 0.5;
+    const axisName = (name, x, y, direction) =>
+        figure.labelAt({ class: "axis-name" }, name, x, y, direction, -1, "grid");
+    if (crosses(figure.y(0), low)) {
+        const y = figure.y(0);
+        figure.shape({ class: "axis" }, "line", { x1: first, y1: y, x2: last, y2: y }, [[first, y], [last, y]]);
+        axisName(figure.names[0], last, y, [1, 0]);
+    }
+    if (crosses(figure.x(0), first)) {
+        const x = figure.x(0);
+        figure.shape({ class: "axis" }, "line", { x1: x, y1: low, x2: x, y2: high }, [[x, low], [x, high]]);
+        axisName(figure.names[1], x, low, [0, -1]);
+    }
+}

@@ -1,0 +1,35 @@
+// The complex plane of cmodulus's and trigform's pictures: the origin 0,
+// the point z = a + bi, the vector to it and the circle of radius `radius`
+// about the origin, with the label `name` = radius along the vector (or
+// under the origin, for z = 0), over what `under` draws, if anything.  A
+// zero vector has no arrowhead.
+import { drawAxes } from "./axes.js";
+import { arcPoints, unit } from "./vectors.js";
+
+export function complexPlane(figure, a, b, radius, name, vectorPart, under) {
+    const reach = Math.max(Number(radius), Math.abs(Number(a)), Math.abs(Number(b)));
+    figure.setPlane([-reach, reach], [-reach, reach], ["Re", "Im"]);
+    drawAxes(figure);
+    const [ox, oy, zx, zy] = [figure.x(0), figure.y(0), figure.x(Number(a)), figure.y(Number(b))];
+    const direction = unit(zx - ox, zy - oy);
+    const label = `${name} = ${radius}`;
+    if (direction === null) {
+        figure.labelAt({ class: "modulus-label" }, label, ox, oy, [0, 1], 1);
+    } else {
+        under?.();
+        const r = Number(radius) * figure.scale;
+        figure.shape({ class: "modulus-circle" }, "circle", { cx: ox, cy: oy, r },
+                     arcPoints(ox, oy, r, 0, 2 * Math.PI), true);
+        figure.line({ class: "vector", "data-part": vectorPart }, 0, 0, Number(a), Number(b));
+        // The arrowhead at z, a shape of its own, so that labels avoid it.
+        const [ux, uy] = direction;
+        const [bx, by] = [zx - 10 * ux, zy - 10 * uy];
+        const head = [[zx, zy], [bx - 4 * uy, by + 4 * ux], [bx + 4 * uy, by - 4 * ux]];
+        figure.shape({ class: "arrow-head" }, "path", { d: `M${head.map((p) => p.join(",")).join("L")}Z` }, head, true);
+        // Away from the corner of the right angle, (a, 0).
+        figure.segmentLabel({ class: "modulus-label" }, label, 0, 0, Number(a), Number(b), [Number(a), 0], 2);
+    }
+    figure.point("0", "0", "0", direction === null ? [-1, 1] : [-direction[0], -direction[1]]);
+    figure.point("z", a, b, direction ?? [1, -1]);
+    figure.placeLabels();
+}

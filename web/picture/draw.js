@@ -1,0 +1,32 @@
+// The picture beside a program's terminal: what its printed numbers say,
+// drawn from those numbers as printed (never computed a second time), with
+// the y axis up and one scale for both axes, over a grid with round ticks.
+//
+// The picture's units are CSS pixels of its width, so that its text takes
+// the page's font size (rem) whatever the width; the page draws it again
+// when that width changes.  The coordinates, which may be near 2^31, are
+// mapped to those units in double precision, never handed to the SVG
+// engine as they are.
+//
+// Each labelled point is a circle with data-label, and data-x and data-y
+// holding its coordinates as printed, centred where the numbers put it; it
+// shows them, in the row under the plot, when hovered, touched or focused.
+// Every label is placed where its box meets no other label, no point and
+// no drawn line or arc; only the grid lies under the labels.  The parts
+// that the tests look for carry data-part.
+import { Figure } from "./figure.js";
+import { modulus } from "./modulus.js";
+import { octagon } from "./octagon.js";
+import { trigonometric } from "./trigonometric.js";
+
+const kinds = { dizidarodaz: octagon, cmodulus: modulus, trigform: trigonometric };
+
+// The picture of `result` (what readResult read), `width` pixels wide,
+// its texts in `font` (text.js) and its words those of `words` (a
+// language's picture texts), its title named after `id`: a tree of
+// elements that svg.js draws.
+export function layOutPicture(result, { width, font, words, id }) {
+    const figure = new Figure(width, font, words, id);
+    kinds[result.program](figure, result);
+    return figure.finish();
+}

@@ -1,0 +1,152 @@
+// A picture under construction, as a tree of SVG elements that nothing
+// has drawn yet: its plane, its grid and shapes, its labelled points, and
+// the labels that wait for their places until every line is drawn.
+import { Obstacles, grown, placeLabels } from "./layout.js";
+import { planeFor } from "./scale.js";
+import { labelLineHeight, noteLineHeight, textBox, wrap } from "./text.js";
+
+// An element: { tag, attributes, text } or { tag, attributes, children }.
+export const node = (tag, attributes = {}, content = []) =>
+    ({ tag, attributes, ...(typeof content === "string" ? { text: content } : { children: content }) });
+
+// A text of `lines` with its box's top left corner at (left, top), each of
+// its lines starting there: the element and its box.
+export function textAt(attributes, lines, left, top, font, lineHeight = labelLineHeight) {
+    const measured = textBox(lines, font, lineHeight);
+    const [x, y] = [left - measured.x, top - measured.y];
+    const content = lines.length === 1 ? lines[0]
+        : lines.map((line, i) => node("tspan", i === 0 ? { x } : { x, dy: `${lineHeight}em` }, line));
+    const box = { left, top, right: left + measured.width, bottom: top + measured.height };
+    return { element: node("text", { ...attributes, x, y }, content), box };
+}
+
+export class Figure {
+    // A picture `width` pixels wide, its texts in `font` (text.js), its
+    // words those of `words`, its title and description named after `id`.
+    constructor(width, font, words, id) {
+        Object.assign(this, { width, font, words, id });
+        this.gap = Math.round(font.size / 3);
+        this.obstacles = new Obstacles();
+        this.layers = { grid: [], shapes: [], points: [], labels: [] };
+        this.outlines = [];
+        this.pending = [];
+        this.head = [];
+    }
+
+    describe(title, description) {
+        this.head = [node("title", { id: `${this.id}-title` }, title),
+                     node("desc", { id: `${this.id}-desc` }, description)];
+    }
+
+    // The plane that shows the box of `xs` and `ys`, with its axes named
+    // `names`.
+    setPlane(xs, ys, names) {
+        this.plane = planeFor(xs, ys, this.width, this.font);
+        this.names = names;
+        this.scale = this.plane.scale;
+    }
+
+    x(value) { return this.plane.x(value); }
+    y(value) { return this.plane.y(value); }
+
+    // A fixed text, which later labels avoid: `place` gives its box's top
+    // left corner from its width and height.
+    fixedText(attributes, text, place) {
+        const [left, top] = place(textBox([text], this.font));
+        const { element, box } = textAt(attributes, [text], left, top, this.font);
+        this.layers.grid.push(element);
+        this.obstacles.addBox(grown(box, 1));
+    }
+
+    // A drawn line or shape, which labels avoid: `outline` its points on
+    // the screen, in order, back to the first where `closed`.
+    shape(attributes, tag, geometry, outline, closed = false) {
+        this.layers.shapes.push(node(tag, { ...attributes, ...geometry }));
+        this.outlines.push({ outline, closed });
+    }
+
+    // A line from (x1, y1) to (x2, y2) in the plane.
+    line(attributes, x1, y1, x2, y2) {
+        const [start, end] = [[this.x(x1), this.y(y1)], [this.x(x2), this.y(y2)]];
+        this.shape(attributes, "line", { x1: start[0], y1: start[1], x2: end[0], y2: end[1] }, [start, end]);
+    }
+
+    // A labelled point at the coordinates printed as `x` and `y`: a dot
+    // that shows them, in the readout row, when hovered, touched or
+    // focused.  Its label finds its place later, with the others.
+    point(label, x, y, direction) {
+        const [px, py] = [this.x(Number(x)), this.y(Number(y))];
+        const text = `${label} [${x}, ${y}]`;
+        const readout = node("text", { class: "coordinates", "aria-hidden": "true", x: this.plane.plotLeft,
+                                       y: this.readoutRow + this.font.size }, text);
+        const group = node("g", { class: "point", tabindex: 0, role: "img", "aria-label": text }, [
+            node("circle", { class: "dot", "data-label": label, "data-x": x, "data-y": y, cx: px, cy: py, r: 4 }),
+            readout,
+        ]);
+        this.layers.points.push(group);
+        this.obstacles.addBox({ left: px - 6, right: px + 6, top: py - 6, bottom: py + 6 });
+        this.pending.push({ attributes: { class: "point-label", "aria-hidden": "true" }, lines: [label],
+                            anchors: [{ x: px, y: py, direction }], order: 0,
+                            into: (element) => group.children.splice(1, 0, element) });
+    }
+
+    // A label beside the segment from (x1, y1) to (x2, y2) in the plane,
+    // preferably on the side away from the point `away` of the plane (the
+    // triangle's third corner, say), or else on its right seen from its
+    // start; labels of a lower `order` are placed first.
+    segmentLabel(attributes, content, x1, y1, x2, y2, away, order) {
+        const [sx, sy, ex, ey] = [this.x(x1), this.y(y1), this.x(x2), this.y(y2)];
+        const length = Math.hypot(ex - sx, ey - sy) || 1;
+        // A normal on the screen, whose y axis points down, turned to the
+        // side away from `away`.
+        let direction = [-(ey - sy) / length, (ex - sx) / length];
+        if (away !== null) {
+            const [px, py] = [this.x(away[0]) - (sx + ex) / 2, this.y(away[1]) - (sy + ey) / 2];
+            if (direction[0] * px + direction[1] * py > 0) {
+                direction = [-direction[0], -direction[1]];
+            }
+        }
+        const anchors = [0.5, 0.4, 0.6, 0.3, 0.7, 0.2, 0.8].map((t) => ({
+            x: sx + (ex - sx) * t, y: sy + (ey - sy) * t, direction,
+        }));
+        this.pending.push({ attributes, lines: [content], anchors, order });
+    }
+
+    // A label near (x, y) of the picture, preferably towards `direction`.
+    labelAt(attributes, content, x, y, direction, order, layer = "labels") {
+        this.pending.push({ attributes, lines: [content], anchors: [{ x, y, direction }], order, layer });
+    }
+
+    // Every line is drawn: the labels find their places.
+    placeLabels() {
+        for (const { outline, closed } of this.outlines) {
+            this.obstacles.addOutline(outline, closed);
+        }
+        const bounds = { left: 0, top: 0, right: this.width, bottom: this.plane.bottomRow };
+        placeLabels(this.pending, this.obstacles, bounds, this.gap, 2 * this.font.size,
+                    (lines) => textBox(lines, this.font));
+        for (const label of this.pending) {
+            const { element } = textAt(label.attributes, label.lines, label.left, label.top, this.font);
+            (label.into ?? ((e) => this.layers[label.layer ?? "labels"].push(e)))(element);
+        }
+        this.pending = [];
+    }
+
+    // A sentence in the picture, under the plot, where a drawing would
+    // mislead: broken into lines as wide as the picture.
+    note(content) {
+        const lines = wrap(content, this.width - 2 * this.gap, this.font);
+        const top = this.notesRow + this.font.size - this.font.ascent * this.font.size;
+        const { element, box } = textAt({ class: "note", "data-part": "note" }, lines, this.gap, top, this.font,
+                                        noteLineHeight);
+        this.layers.labels.push(element);
+        this.notesRow += box.bottom - box.top + this.gap;
+    }
+
+    // The picture: its size, now that its rows are known, and its elements.
+    finish() {
+        const height = Math.ceil(Math.max(this.notesRow, this.plane.bottomRow));
+        const groups = ["grid", "shapes", "points", "labels"].map((layer) => node("g", {}, this.layers[layer]));
+        return { width: this.width, height, id: this.id, children: [...this.head, ...groups] };
+    }
+}

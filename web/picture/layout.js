@@ -1,0 +1,119 @@
+// Where the labels go: each the nearest free place around its anchors,
+// its preferred direction first, clear of the other labels, the points
+// and every drawn line and outline (sampled a pixel apart), within the
+// picture.  A pure function of boxes and points.
+
+export const overlaps = (a, b) => a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+export const grown = (b, by) => ({ left: b.left - by, right: b.right + by, top: b.top - by, bottom: b.bottom + by });
+
+// Where labels may not go: boxes, and points along the drawn lines, kept
+// in cells of `cell` pixels for quick lookup.
+export class Obstacles {
+    constructor(cell = 16) {
+        this.cell = cell;
+        this.boxes = [];
+        this.cells = new Map();
+    }
+
+    addBox(b) {
+        this.boxes.push(b);
+    }
+
+    addPoint(x, y) {
+        const key = `${Math.floor(x / this.cell)},${Math.floor(y / this.cell)}`;
+        if (!this.cells.has(key)) {
+            this.cells.set(key, []);
+        }
+        this.cells.get(key).push(x, y);
+    }
+
+    addSegment([x1, y1], [x2, y2]) {
+        const steps = Math.max(1, Math.ceil(Math.hypot(x2 - x1, y2 - y1)));
+        for (let i = 0; i <= steps; i += 1) {
+            this.addPoint(x1 + (x2 - x1) * i / steps, y1 + (y2 - y1) * i / steps);
+        }
+    }
+
+    // A drawn outline: its points joined in order, and back to the first
+    // where it is closed.
+    addOutline(points, closed = false) {
+        for (let i = 1; i < points.length; i += 1) {
+            this.addSegment(points[i - 1], points[i]);
+        }
+        if (closed && points.length > 2) {
+            this.addSegment(points.at(-1), points[0]);
+        }
+    }
+
+    isFree(b) {
+        if (this.boxes.some((other) => overlaps(b, other))) {
+            return false;
+        }
+        for (let cx = Math.floor(b.left / this.cell); cx <= Math.floor(b.right / this.cell); cx += 1) {
+            for (let cy = Math.floor(b.top / this.cell); cy <= Math.floor(b.bottom / this.cell); cy += 1) {
+                const points = this.cells.get(`${cx},${cy}`) ?? [];
+                for (let i = 0; i < points.length; i += 2) {
+                    if (b.left < points[i] && points[i] < b.right && b.top < points[i + 1] && points[i + 1] < b.bottom) {
+                        return false;
+                    }
+                }
+            }
+        }
+        return true;
+    }
+}
+
+const turns = [0, 1, -1, 2, -2, 3, -3, 4, -4, 5, -5, 6, -6, 7, -7, 8].map((k) => k * Math.PI / 8);
+
+// The nearest free place for a box of `size` ({ width, height }) around
+// `anchors` (each { x, y, direction }), within `bounds`, in steps of
+// `gap`: its top left corner and its distance from the anchor; or null.
+export function findPlace(size, anchors, obstacles, bounds, gap) {
+    const { width, height } = size;
+    for (let distance = gap; distance <= bounds.right; distance += gap) {
+        for (const anchor of anchors) {
+            const base = Math.atan2(anchor.direction[1], anchor.direction[0]);
+            for (const turn of turns) {
+                const [ux, uy] = [Math.cos(base + turn), Math.sin(base + turn)];
+                // The box's centre, `distance` beyond the anchor along u
+                // from the box's nearest edge.
+                const reach = distance + Math.min(Math.abs(ux) < 1e-9 ? Infinity : width / 2 / Math.abs(ux),
+                                                  Math.abs(uy) < 1e-9 ? Infinity : height / 2 / Math.abs(uy));
+                const left = anchor.x + ux * reach - width / 2, top = anchor.y + uy * reach - height / 2;
+                const b = { left, top, right: left + width, bottom: top + height };
+                if (b.left >= bounds.left && b.right <= bounds.right && b.top >= bounds.top &&
+                    b.bottom <= bounds.bottom && obstacles.isFree(grown(b, 2))) {
+                    return { left, top, distance };
+                }
+            }
+        }
+    }
+    return null;
+}
+
+// Places `labels` (each { lines, anchors, order }) in the order of their
+// `order`, each where findPlace finds room and then an obstacle itself;
+// `measure(lines)` gives a text's { width, height }.  A long "name =
+// value" far from its place (further than `far`), or with none, may be
+// nearer on two lines.  Sets each label's `lines`, `left` and `top`.
+export function placeLabels(labels, obstacles, bounds, gap, far, measure) {
+    for (const label of [...labels].sort((a, b) => a.order - b.order)) {
+        let found = findPlace(measure(label.lines), label.anchors, obstacles, bounds, gap);
+        const [text] = label.lines;
+        if ((found === null || found.distance > far) && label.lines.length === 1 && / = /.test(text)) {
+            const [name, value] = text.split(" = ");
+            const split = findPlace(measure([`${name} =`, value]), label.anchors, obstacles, bounds, gap);
+            if (split !== null && (found === null || split.distance < found.distance)) {
+                found = split;
+                label.lines = [`${name} =`, value];
+            }
+        }
+        // Nowhere free: beside the first anchor all the same.
+        const place = found ?? { left: label.anchors[0].x + gap, top: label.anchors[0].y + gap };
+        const { width, height } = measure(label.lines);
+        Object.assign(label, { left: place.left, top: place.top });
+        obstacles.addBox(grown({ left: place.left, top: place.top, right: place.left + width,
+                                 bottom: place.top + height }, 1));
+    }
+    return labels;
+}

@@ -1,0 +1,34 @@
+// The colours of the page and of its pictures, for light and dark mode, in
+// one table: the build writes them into the style sheet as custom
+// properties (--text and so on), and a downloaded picture takes the light
+// ones, for paper.
+export const palettes = {
+    light: {
+        text: "#1b1b1b",
+        page: "#fafafa",
+        background: "#fff",
+        border: "#767676",
+        muted: "#555",
+        axis: "#6b6b6b",
+        grid: "#e3e3e3",
+        blue: "#1a5fb4",
+        red: "#b3261e",
+        green: "#137333",
+        gray: "#5f6368",
+        link: "#0b57d0",
+    },
+    dark: {
+        text: "#e8eaed",
+        page: "#202124",
+        background: "#292a2d",
+        border: "#9aa0a6",
+        muted: "#bdc1c6",
+        axis: "#9aa0a6",
+        grid: "#3c4043",
+        blue: "#8ab4f8",
+        red: "#f28b82",
+        green: "#81c995",
+        gray: "#bdc1c6",
+        link: "#8ab4f8",
+    },
+};

@@ -1,0 +1,7 @@
+// What a terminal is to a WASI program: a character device that can be
+// read and written, not seeked, which is how wasi-libc's isatty() tells a
+// terminal.  The page's programs and the Node.js launcher's both show
+// their terminals so.
+import { wasi } from "@bjorn3/browser_wasi_shim";
+
+export const terminalRights = BigInt(wasi.RIGHTS_FD_READ | wasi.RIGHTS_FD_WRITE);
