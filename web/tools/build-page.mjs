@@ -16,11 +16,11 @@
 //     programs (in base64) written into it, which works from file://, with
 //     no network at all.
 import { build } from "esbuild";
-import { createHash } from "node:crypto";
 import { readFile, writeFile } from "node:fs/promises";
 import { join } from "node:path";
 import { fileURLToPath } from "node:url";
 import { styleSheet } from "../picture/style.js";
+import { serviceWorkerFiles } from "./service-worker-files.mjs";
 
 const [sources, index, site, singleFile, ...programs] = process.argv.slice(2);
 if (programs.length === 0) {
@@ -83,16 +83,9 @@ const siteFiles = {
     "page.js": script,
     "style.css": style,
 };
-const kept = ["./", ...Object.keys(siteFiles), ...programs.map((program) => `programs/${program}.wasm`)];
-const hash = createHash("sha256");
-for (const text of Object.values(siteFiles)) {
-    hash.update(text);
-}
-for (const bytes of Object.values(wasm)) {
-    hash.update(bytes);
-}
+const { kept, cacheName } = serviceWorkerFiles(siteFiles, wasm);
 const worker = (await readFile(join(sources, "page", "service-worker.js"), "utf8"))
-    .replace('"CACHE_NAME"', JSON.stringify(`dizidarodaz-tools-${hash.digest("hex").slice(0, 16)}`))
+    .replace('"CACHE_NAME"', JSON.stringify(cacheName))
     .replace("[/* the site's files */]", JSON.stringify(kept));
 siteFiles["service-worker.js"] = worker;
 for (const [name, text] of Object.entries(siteFiles)) {

@@ -1,0 +1,29 @@
+// The pane's links: what they type, and what they give.
+import assert from "node:assert/strict";
+import { test } from "node:test";
+import { linkTo, longestLink, parseLink } from "../../page/links.js";
+
+const programs = ["dizidarodaz", "cmodulus", "trigform"];
+
+test("a link types its words as one line", () => {
+    assert.deepEqual(parseLink("#cmodulus=3,4", programs), { program: "cmodulus", line: "3 4" });
+    assert.deepEqual(parseLink("#dizidarodaz=0,0,10,0", programs), { program: "dizidarodaz", line: "0 0 10 0" });
+    assert.deepEqual(parseLink("#trigform=-3,%2B4", programs), { program: "trigform", line: "-3 +4" });
+});
+
+test("what a link types is printable ASCII, at most a line's length", () => {
+    assert.equal(parseLink("#cmodulus=3,%C4%8D", programs).line, "3 ");
+    assert.equal(parseLink(`#cmodulus=${"9".repeat(500)}`, programs).line.length, longestLink);
+});
+
+test("other addresses are no links", () => {
+    for (const hash of ["", "#", "#cmodulus", "#other=3,4", "#cmodulus=%E0%A4%A", "#Cmodulus=3,4"]) {
+        assert.equal(parseLink(hash, programs), null, hash);
+    }
+});
+
+test("a run's link gives what it read, word for word", () => {
+    assert.equal(linkTo("cmodulus", " 3\t4\n"), "#cmodulus=3,4");
+    assert.equal(linkTo("trigform", "-3 +4 x\n"), "#trigform=-3,%2B4,x");
+    assert.equal(linkTo("cmodulus", " \n"), null);
+});

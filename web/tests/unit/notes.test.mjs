@@ -1,0 +1,39 @@
+// The notes under a result: said where they apply, and only there, in the
+// page's language.
+import assert from "node:assert/strict";
+import { test } from "node:test";
+import { exactModulus, resultNotes } from "../../page/notes.js";
+import { readResult } from "../../page/results.js";
+import { texts } from "../../page/texts.js";
+
+const notes = (program, output, typed, code = "en") => resultNotes(readResult(program, output, typed), texts[code].notes);
+
+test("the exact modulus, in integers", () => {
+    assert.equal(exactModulus("1000", "1000", 6), "1414.213562");
+    assert.equal(exactModulus("2147483647", "2147483647", 2), "3037000498.56");
+    assert.equal(exactModulus("-2147483648", "-2147483648", 6), "3037000499.976050");
+    assert.equal(exactModulus("3", "4", 6), "5.000000");
+    assert.equal(exactModulus("0", "0", 2), "0.00");
+});
+
+test("single precision is explained where the digits differ from the exact value", () => {
+    const [note] = notes("cmodulus", "|1000 + 1000i| = 1414.213623.", "1000 1000");
+    assert.match(note, /1414\.213623/);
+    assert.match(note, /1414\.213562/);
+    assert.deepEqual(notes("cmodulus", "|3 + 4i| = 5.000000.", "3 4"), []);
+});
+
+test("a minus zero is explained, a small negative number is not", () => {
+    const octagon = "A [10, 0]\nB [7.071, 7.071]\nC [0.000, 10.000]\nD [-7.071, 7.071]\n" +
+        "E [-10.000, 0.000]\nF [-7.071, -7.071]\nG [-0.000, -10.000]\nH [7.071, -7.071]\n";
+    assert.equal(notes("dizidarodaz", octagon, "0 0 10 0").length, 1);
+    const small = octagon.replace("G [-0.000", "G [-0.001");
+    assert.deepEqual(notes("dizidarodaz", small, "0 0 10 0"), []);
+});
+
+test("nan is explained, in the page's language", () => {
+    const output = "0+i*0 = 0.00*(cos(nan)+i*sin(nan))";
+    assert.deepEqual(notes("trigform", output, "0 0", "en"), [texts.en.notes.nan]);
+    assert.deepEqual(notes("trigform", output, "0 0", "cs"), [texts.cs.notes.nan]);
+    assert.notEqual(texts.en.notes.nan, texts.cs.notes.nan);
+});

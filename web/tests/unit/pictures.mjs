@@ -1,0 +1,64 @@
+// Results and their pictures, laid out without a browser, for the unit
+// tests: the boxes of the texts, the dots and the drawn lines.
+import { layOutPicture } from "../../picture/draw.js";
+import { textBox } from "../../picture/text.js";
+import { readResult } from "../../page/results.js";
+import { texts } from "../../page/texts.js";
+import { font } from "./font.mjs";
+
+// What each program prints for a few inputs, as it prints it.
+export const printed = [
+    ["dizidarodaz", "0 0 10 0", "A [10, 0]\nB [7.071, 7.071]\nC [0.000, 10.000]\nD [-7.071, 7.071]\n" +
+        "E [-10.000, 0.000]\nF [-7.071, -7.071]\nG [-0.000, -10.000]\nH [7.071, -7.071]\n"],
+    ["dizidarodaz", "5 -5 5 -5", "A [5, -5]\nB [5.000, -5.000]\nC [5.000, -5.000]\nD [5.000, -5.000]\n" +
+        "E [5.000, -5.000]\nF [5.000, -5.000]\nG [5.000, -5.000]\nH [5.000, -5.000]\n"],
+    ["cmodulus", "3 4", "|3 + 4i| = 5.000000."],
+    ["cmodulus", "-3 -4", "|-3 + -4i| = 5.000000."],
+    ["cmodulus", "1000000 1", "|1000000 + 1i| = 1000000.000000."],
+    ["cmodulus", "0 0", "|0 + 0i| = 0.000000."],
+    ["trigform", "-3 4", "-3+i*4 = 5.00*(cos(126.87)+i*sin(126.87))"],
+    ["trigform", "3 -4", "3+i*-4 = 5.00*(cos(-53.13)+i*sin(-53.13))"],
+    ["trigform", "0 0", "0+i*0 = 0.00*(cos(nan)+i*sin(nan))"],
+];
+
+const walk = (element, visit) => {
+    visit(element);
+    for (const child of element.children ?? []) {
+        walk(child, visit);
+    }
+};
+
+// The picture of `output`, which `program` printed for `typed`, `width`
+// pixels wide: its elements, and the boxes of its texts and its dots.
+export function picture(program, typed, output, width = 448) {
+    const result = readResult(program, output, typed);
+    const laidOut = layOutPicture(result, { width, font, words: texts.en.picture, id: "p" });
+    const labels = [];
+    const dots = [];
+    const lines = [];
+    walk({ children: laidOut.children }, (element) => {
+        const { tag, attributes: a = {} } = element;
+        if (tag === "text" && a.class !== "coordinates") {
+            const lines = element.text !== undefined ? [element.text] : element.children.map((line) => line.text);
+            const box = textBox(lines, font);
+            const left = Number(a.x), top = Number(a.y) + box.y;
+            labels.push({ text: lines.join(" "), class: a.class,
+                          box: { left, top, right: left + box.width, bottom: top + box.height } });
+        } else if (tag === "circle" && a.class === "dot") {
+            const [x, y] = [Number(a.cx), Number(a.cy)];
+            dots.push({ label: a["data-label"], x, y, box: { left: x - 4, right: x + 4, top: y - 4, bottom: y + 4 } });
+        } else if (tag === "line" && a.class !== "grid") {
+            lines.push({ part: a["data-part"], from: [Number(a.x1), Number(a.y1)], to: [Number(a.x2), Number(a.y2)] });
+        }
+    });
+    return { result, laidOut, labels, dots, lines };
+}
+
+// How far the point (x, y) lies from the segment `line`.
+export function distance([x, y], { from: [x1, y1], to: [x2, y2] }) {
+    const [dx, dy] = [x2 - x1, y2 - y1];
+    const t = Math.max(0, Math.min(1, ((x - x1) * dx + (y - y1) * dy) / (dx * dx + dy * dy || 1)));
+    return Math.hypot(x - (x1 + t * dx), y - (y1 + t * dy));
+}
+
+export const centre = (b) => [(b.left + b.right) / 2, (b.top + b.bottom) / 2];
