@@ -2,10 +2,10 @@
 // The web page's weight and load time, for the served site and for the
 // single file, after `cmake --workflow --preset web`:
 //
-//   node build/web/web/bench/page.mjs [RUNS]
+//   node build/web/bench/page.mjs [RUNS]
 //
-// (It runs from the build folder's copy, beside the npm packages and the
-// server that it shares with the page's tests.)
+// (It runs from the build folder's copy, under the npm packages, beside
+// the web folder's tools that it shares with the page's tests.)
 //
 // Prints each file's bytes, raw and gzipped (level 9), and the total; then
 // the time from the start of the navigation until each pane's program
@@ -20,12 +20,14 @@ import { dirname, join } from "node:path";
 import { fileURLToPath } from "node:url";
 import { gzipSync } from "node:zlib";
 import { chromium } from "playwright-core";
-import { serve } from "../serve.mjs";
+import { chromiumPath } from "../web/tools/chromium.mjs";
+import { serve } from "../web/tools/serve.mjs";
 
 const runs = Number(process.argv[2] ?? 3);
-// This script runs from build/web/web/bench/: the build is two folders up.
-const build = join(dirname(fileURLToPath(import.meta.url)), "..", "..");
-const programs = ["dizidarodaz", "cmodulus", "trigform"];
+// This script runs from build/web/bench/: the build is a folder up, and
+// lists its programs.
+const build = join(dirname(fileURLToPath(import.meta.url)), "..");
+const programs = readFileSync(join(build, "programs.txt"), "utf8").split("\n").filter((name) => name !== "");
 
 const pages = {
     "served site": {
@@ -59,7 +61,7 @@ for (const [name, { files }] of Object.entries(pages)) {
 }
 
 const { server, url } = await serve(build);
-const browser = await chromium.launch({ executablePath: process.env.CHROMIUM ?? "/usr/bin/chromium" });
+const browser = await chromium.launch({ executablePath: chromiumPath() });
 
 // When each pane's program first waits for input, in milliseconds from
 // the start of the navigation: the page records it for itself.

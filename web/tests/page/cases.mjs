@@ -1,0 +1,120 @@
+// The page tests' tables: what the user does in each case, and what the
+// native program is given for the same runs; the links; the results whose
+// pictures are looked at closely; and the screens.
+export const enter = "\n", ctrlD = "\x04", backspace = "\x7f";
+
+// Each case: `page`, what the user does (text is typed, "\n" as Enter,
+// "\x04" as Ctrl-D and "\x7f" as Backspace; { press }, { paste },
+// { insert } with no key press, { resize } to the "other" width or "back",
+// { click } on a button); and `runs`, what the native program is given for each run that
+// this makes: keys typed at its prompts ({ keys }; the page's text when
+// `runs` is left out), input typed ahead before it started, whose echo the
+// run before showed ({ typedAhead }), or keys typed at its first prompt
+// after which it still waits ({ waitsAfter }).  `enterBetween`: the runs
+// were started by Enter; `interrupted`: the keys typed before Ctrl-C
+// interrupted the first run.
+const typed = (...keys) => ({ page: keys, runs: [{ keys }] });
+const threeFour = [{ keys: ["3 4\n"] }];
+const commonCases = [
+    { name: "a line edited with the arrows", page: ["4", { press: "ArrowLeft" }, "3 ", enter], runs: threeFour },
+    { name: "Home, End and Delete", page: ["x 4", { press: "Home" }, { press: "Delete" }, "3",
+                                           { press: "End" }, enter], runs: threeFour },
+    { name: "Ctrl-U kills the line", page: ["9 9", { press: "Control+KeyU" }, "3 4", enter], runs: threeFour },
+    { name: "Ctrl-W kills the word before the cursor", page: ["3 99", { press: "Control+KeyW" }, "4", enter],
+      runs: threeFour },
+    { name: "Backspace over a character outside the BMP", page: ["3 4\u{1F600}", backspace, enter],
+      runs: threeFour },
+    { name: "a paste with a tab", page: [{ paste: "3\t4\n" }], runs: [{ keys: ["3\t4\n"] }] },
+    { name: "text that comes without key presses", page: [{ insert: "3 4" }, enter], runs: threeFour },
+    { name: "three exercises pasted", page: [{ paste: "3 4\n-3 4\n0 5\n" }],
+      runs: [{ keys: ["3 4\n-3 4\n0 5\n"] }, { typedAhead: "-3 4\n0 5\n" }, { typedAhead: "0 5\n" }] },
+    { name: "a line recalled with Up for the next run", page: ["3 4\n", enter, { press: "ArrowUp" }, enter],
+      runs: [...threeFour, ...threeFour], enterBetween: true },
+    { name: "two quick Enters after a result", page: ["3 4\n", enter, enter],
+      runs: [...threeFour, { waitsAfter: "\n" }], enterBetween: true },
+    { name: "Ctrl-C interrupts the program", page: ["3", { press: "Control+KeyC" }], interrupted: "3" },
+    { name: "16,000 blank lines pasted, then a pair", page: [{ paste: `${"\n".repeat(16000)}3 4\n` }],
+      runs: [{ keys: [`${"\n".repeat(16000)}3 4\n`] }] },
+    { name: "run again with the button", page: ["3 4\n", { click: "run-again" }, "0 5\n"],
+      runs: [...threeFour, { keys: ["0 5\n"] }] },
+];
+
+export const cases = {
+    dizidarodaz: [
+        { name: "the README's example", ...typed("0 0\n", "10 0\n"), screenshot: true },
+        { name: "both pairs on one line", ...typed("0 0 10 0\n") },
+        { name: "the vertex's pair split over two lines", ...typed("-3 2\n", "4\n", "-1\n") },
+        { name: "a typing error taken back", page: ["0 0\n", `10 9${backspace}0\n`],
+          runs: [{ keys: ["0 0\n", "10 0\n"] }] },
+        { name: "huge and negative coordinates", ...typed("-2147483648 2147483647\n", "2147483647 -2147483648\n") },
+        { name: "all eight vertices at the centre", ...typed("5 -5\n", "5 -5\n") },
+        { name: "not a number", ...typed("0 x\n") },
+        { name: "a number out of range", ...typed("0 0\n", "2147483648 0\n") },
+        { name: "Ctrl-D at the prompt", ...typed(ctrlD) },
+        { name: "a number sent with Ctrl-D, then the end", ...typed("0 0\n", `10${ctrlD}`, ctrlD) },
+        { name: "two lines pasted", page: [{ paste: "0 0\n10 0\n" }], runs: [{ keys: ["0 0\n10 0\n"] }] },
+        { name: "a resize in the middle of the dialogue",
+          page: ["0 0\n", { resize: "other" }, "10 0\n", { resize: "back" }],
+          runs: [{ keys: ["0 0\n", "10 0\n"] }] },
+        { name: "the pair and a letter typed ahead", page: [{ paste: "0 0\n1 x\n" }], runs: [{ keys: ["0 0\n1 x\n"] }] },
+    ],
+    cmodulus: [
+        { name: "the README's example", ...typed("3 4\n"), screenshot: true },
+        { name: "single precision shows", ...typed("1000 1000\n") },
+        { name: "the pair split over two lines", ...typed("3\n", "-4\n") },
+        { name: "huge and negative parts", ...typed("-2147483648 -2147483648\n") },
+        { name: "zero", ...typed("0 0\n") },
+        { name: "not a number", ...typed("3 x\n") },
+        { name: "a number out of range", ...typed("-2147483649 0\n") },
+        { name: "Ctrl-D at the prompt", ...typed(ctrlD) },
+        { name: "a number sent with Ctrl-D, then the end", ...typed(`5${ctrlD}`, ctrlD) },
+        ...commonCases,
+    ],
+    trigform: [
+        { name: "the README's example", ...typed("-3 4\n"), screenshot: true },
+        { name: "an angle next to a rounding tie", ...typed("2858929 13073854\n") },
+        { name: "the pair split over two lines", ...typed("-3\n", "-4\n") },
+        { name: "an angle that rounds to -180", ...typed("-2147483648 -1\n") },
+        { name: "huge and negative parts", ...typed("2147483647 -2147483648\n") },
+        { name: "zero, which has no angle", ...typed("0 0\n") },
+        { name: "not a number", ...typed("4.5 1\n") },
+        { name: "a number out of range", ...typed("1 99999999999\n") },
+        { name: "Ctrl-D at the prompt", ...typed(ctrlD) },
+        ...commonCases,
+    ],
+};
+
+// Links: the address types its input into the pane, which runs it.
+export const links = {
+    dizidarodaz: [{ hash: "0,0,10,0", runs: [{ keys: ["0 0 10 0\n"] }] }],
+    cmodulus: [{ hash: "3,4", runs: [{ keys: ["3 4\n"] }] }, { hash: "3", runs: [{ waitsAfter: "3\n" }] }],
+    trigform: [{ hash: "-3,4", runs: [{ keys: ["-3 4\n"] }] }, { hash: "1,x", runs: [{ keys: ["1 x\n"] }] }],
+};
+
+export const widths = [360, 1280];
+
+// Results whose pictures are looked at closely, and the exact value that
+// the notes under them must give, or the surprise that they must explain.
+export const pictureCases = {
+    dizidarodaz: [
+        { name: "the README's example", keys: ["0 0\n", "10 0\n"], note: "-0.000" },
+        { name: "a tiny octagon far out", keys: ["1000000 1000000\n", "1000001 1000000\n"] },
+        { name: "all eight vertices at the origin", keys: ["0 0\n", "0 0\n"] },
+    ],
+    cmodulus: [
+        { name: "the README's example", keys: ["3 4\n"] },
+        { name: "single precision shows", keys: ["1000 1000\n"], note: "1414.213562" },
+        { name: "huge and negative parts", keys: ["-2147483648 -2147483648\n"], note: "3037000499.976050" },
+        { name: "zero", keys: ["0 0\n"] },
+    ],
+    trigform: [
+        { name: "the README's example", keys: ["-3 4\n"] },
+        { name: "huge and negative parts", keys: ["-2147483648 -2147483648\n"], note: "3037000499.98" },
+        { name: "zero, which has no angle", keys: ["0 0\n"], note: "nan" },
+        { name: "an angle of 0.00", keys: ["1 0\n"] },
+        { name: "an angle just above 0.00", keys: ["1000 1\n"] },
+    ],
+};
+
+// The screens that they are looked at on.
+export const screens = [{ width: 360, height: 740 }, { width: 768, height: 1024 }, { width: 1280, height: 900 }];

@@ -1,0 +1,228 @@
+// What is wrong with a pane after a case: its transcript and status
+// against the native program's, its picture against the printed numbers,
+// and the picture's layout on the screen.
+import { program } from "./setup.mjs";
+// for dizidarodaz A to H, for cmodulus and trigform the origin 0 and z.
+export function printedPoints(shown) {
+    if (program === "dizidarodaz") {
+        return [...shown.matchAll(/([A-H]) \[([^,\]]+), ([^\]]+)\]/g)].map(([, label, x, y]) => ({ label, x, y }));
+    }
+    const found = program === "cmodulus" ? shown.match(/\|(-?\d+) \+ (-?\d+)i\| = (\S+)\./)
+                                         : shown.match(/(-?\d+)\+i\*(-?\d+) = (\S+)\*\(cos\(([^)]+)\)/);
+    const [, a, b] = found;
+    return [{ label: "0", x: "0", y: "0" }, { label: "z", x: a, y: b }];
+}
+
+// The parts that the picture of `shown` must have.
+function expectedParts(shown) {
+    if (program === "dizidarodaz") {
+        return ["radius"];
+    }
+    return program === "cmodulus" ? ["leg-a", "leg-b", "modulus"] : ["r", "angle"];
+}
+
+// Whether the picture of `shown` is one that a drawing would mislead
+// about, and says so in a sentence instead: eight vertices in one place,
+// or z = 0.
+function degenerate(shown, points) {
+    if (program === "dizidarodaz") {
+        return new Set(points.map((p) => `${Number(p.x)},${Number(p.y)}`)).size === 1;
+    }
+    return /\| = 0\.0+\.|= 0\.00\*/.test(shown);
+}
+
+// The texts that the picture must show beside its points.
+function printedLabels(shown) {
+    if (program === "cmodulus") {
+        return [`|z| = ${shown.match(/\| = (\S+)\./)[1]}`];
+    }
+    if (program === "trigform") {
+        const [, r, alpha] = shown.match(/= (\S+)\*\(cos\(([^)]+)\)/);
+        return [`r = ${r}`, ...(alpha.endsWith("nan") ? [] : [`α = ${alpha}°`])];
+    }
+    return [];
+}
+
+// Whether the points' screen centres are the printed numbers under one
+// map x -> left + s x, y -> top - s y with s > 0 (the y axis up): fitted
+// by least squares, every point within a pixel of it.
+export function checkScale(points, centres) {
+    const problems = [];
+    const n = points.length;
+    const mean = (values) => values.reduce((a, b) => a + b, 0) / n;
+    const mx = mean(points.map((p) => p.x)), my = mean(points.map((p) => p.y));
+    const sx = mean(centres.map((c) => c.x)), sy = mean(centres.map((c) => c.y));
+    let covariance = 0, variance = 0;
+    points.forEach((p, i) => {
+        covariance += (p.x - mx) * (centres[i].x - sx) - (p.y - my) * (centres[i].y - sy);
+        variance += (p.x - mx) ** 2 + (p.y - my) ** 2;
+    });
+    const s = variance === 0 ? 0 : covariance / variance;
+    if (variance !== 0 && !(s > 0)) {
+        problems.push(`the picture's scale is ${s}, not positive (is the y axis up?)`);
+    }
+    points.forEach((p, i) => {
+        const x = sx + s * (p.x - mx), y = sy - s * (p.y - my);
+        const off = Math.hypot(centres[i].x - x, centres[i].y - y);
+        if (off > 1) {
+            problems.push(`point ${p.label} is ${off.toFixed(2)} px from where ${p.text} puts it`);
+        }
+    });
+    return problems;
+}
+
+export const overlap = (a, b) => a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+
+// Whether `values` are round ticks: distinct, increasing multiples of one
+// step of 1, 2 or 5 times a power of ten.
+export function roundTicks(values) {
+    if (values.length < 2) {
+        return false;
+    }
+    const step = values[1] - values[0];
+    const mantissa = step / 10 ** Math.floor(Math.log10(step));
+    const nice = [1, 2, 5, 10].some((m) => Math.abs(mantissa - m) < 1e-6);
+    return nice && values.every((value, i) => i === 0 || Math.abs(value - values[i - 1] - step) < step * 1e-6) &&
+        values.every((value) => Math.abs(value / step - Math.round(value / step)) < 1e-6);
+}
+
+// The picture after a run that printed `shown` (status 0), or none.
+export function checkPicture(shown, state) {
+    const problems = [];
+    if (state.picture === null) {
+        return ["no picture after a result"];
+    }
+    const printed = printedPoints(shown);
+    const isDegenerate = degenerate(shown, printed);
+    // The points that the picture shows, where their data-x and data-y put
+    // them under one scale; the printed ones among them, as printed.
+    const shownPoints = state.centres.map((c) => ({ label: c.label, x: Number(c.printedX), y: Number(c.printedY),
+                                                    text: `${c.label} [${c.printedX}, ${c.printedY}]` }));
+    problems.push(...checkScale(shownPoints, state.centres));
+    for (const p of isDegenerate && program === "dizidarodaz" ? [] : printed) {
+        const found = state.centres.find((c) => c.label === p.label);
+        if (found === undefined || found.printedX !== p.x || found.printedY !== p.y) {
+            problems.push(`the picture does not show ${p.label} at [${p.x}, ${p.y}]`);
+        }
+    }
+    if (program === "dizidarodaz" && !state.centres.some((c) => c.label === "S")) {
+        problems.push("the picture does not show the centre S");
+    }
+    if (isDegenerate !== (state.notes.length > 0)) {
+        problems.push(`the picture's notes are ${JSON.stringify(state.notes)}`);
+    }
+    for (const part of isDegenerate ? [] : expectedParts(shown)) {
+        if (!state.parts.includes(part)) {
+            problems.push(`the picture has no ${part}`);
+        }
+    }
+    for (const axis of ["x", "y"]) {
+        const values = state.ticks.filter((tick) => tick.axis === axis).map((tick) => tick.value);
+        if (!roundTicks(values)) {
+            problems.push(`the ${axis} axis's ticks ${values} are not round, distinct and increasing`);
+        }
+    }
+    if (state.grid === 0) {
+        problems.push("the picture has no grid");
+    }
+    for (const label of printedLabels(shown)) {
+        if (!state.texts.includes(label)) {
+            problems.push(`the picture does not show "${label}"`);
+        }
+    }
+    if (state.title === "" || !printed.every((p) => state.desc.includes(`[${p.x}, ${p.y}]`))) {
+        problems.push(`the picture's title and description do not list the points: "${state.title}", "${state.desc}"`);
+    }
+    if (state.foreignReferences.length > 0) {
+        problems.push(`the picture refers to ${state.foreignReferences} outside itself`);
+    }
+    const width = state.picture.right - state.picture.left;
+    if (Math.abs(state.drawnWidth - width) > 1) {
+        problems.push(`the picture is ${width} px wide, drawn for ${state.drawnWidth} px`);
+    }
+    if (overlap(state.picture, state.terminal)) {
+        problems.push("the picture covers the terminal");
+    }
+    return problems;
+}
+
+// The picture as laid out on the screen: its visible texts with their boxes,
+// heights and colours; points one pixel apart along every drawn line,
+// arc and outline but the grid's; its points' boxes; the colours of its
+// The contrast ratio of two colours written as CSS "rgb(r, g, b)".
+export function contrast(first, second) {
+    const luminance = (colour) => {
+        const [r, g, b] = colour.match(/[\d.]+/g).slice(0, 3).map((c) => {
+            const v = Number(c) / 255;
+            return v <= 0.04045 ? v / 12.92 : ((v + 0.055) / 1.055) ** 2.4;
+        });
+        return 0.2126 * r + 0.7152 * g + 0.0722 * b;
+    };
+    const [light, dark] = [luminance(first), luminance(second)].sort((a, b) => b - a);
+    return (light + 0.05) / (dark + 0.05);
+}
+
+// What is wrong with the picture's layout: labels over one another, over a
+// point or across a line, labels under 12 px (`smallest`), too little
+// contrast, or the picture or the terminal's last line out of view.
+export function checkLayout(layout, smallest = 12) {
+    const problems = [];
+    const inner = (b) => ({ left: b.left + 0.5, right: b.right - 0.5, top: b.top + 0.5, bottom: b.bottom - 0.5 });
+    layout.labels.forEach((label, i) => {
+        const b = inner(label.box);
+        for (const other of layout.labels.slice(i + 1)) {
+            if (overlap(b, inner(other.box))) {
+                problems.push(`the labels "${label.text}" and "${other.text}" overlap`);
+            }
+        }
+        if (layout.dots.some((dot) => overlap(b, dot))) {
+            problems.push(`the label "${label.text}" covers a point`);
+        }
+        const crossing = layout.points.find(([x, y]) => b.left < x && x < b.right && b.top < y && y < b.bottom);
+        if (crossing !== undefined) {
+            problems.push(`a line crosses the label "${label.text}" at ${crossing.map(Math.round)}`);
+        }
+        if (label.height < smallest) {
+            problems.push(`the label "${label.text}" is ${label.height.toFixed(1)} px high`);
+        }
+        if (contrast(label.colour, layout.background) < 4.5) {
+            problems.push(`the label "${label.text}" has a contrast of ${contrast(label.colour, layout.background).toFixed(2)}`);
+        }
+    });
+    for (const { part, colour } of layout.colours) {
+        if (contrast(colour, layout.background) < 3) {
+            problems.push(`the ${part} has a contrast of ${contrast(colour, layout.background).toFixed(2)}`);
+        }
+    }
+    const { picture, terminal, viewport } = layout;
+    if (picture.top < -0.5 || picture.bottom > viewport.height + 0.5 || picture.right > viewport.width + 0.5) {
+        problems.push(`the picture (${Math.round(picture.top)}..${Math.round(picture.bottom)} px) is not in the viewport`);
+    }
+    if (terminal.bottom < 0 || terminal.bottom > viewport.height) {
+        problems.push("the terminal's last line is out of view");
+    }
+    return problems;
+}
+
+
+export function checkOutcome(state, expected, last, waiting, width) {
+    const problems = [];
+    if (state.transcript !== expected) {
+        problems.push(`the terminal holds\n${state.transcript}\n  where the native program shows\n${expected}`);
+    }
+    if (state.state !== (waiting ? "waiting" : "ended")) {
+        problems.push(`the pane is ${state.state}, not ${waiting ? "waiting" : "ended"}`);
+    }
+    if (last !== null && !waiting && state.status !== String(last.status)) {
+        problems.push(`exit status ${state.status}, where the native program's is ${last.status}`);
+    }
+    if (last !== null && last.status === 0) {
+        problems.push(...checkPicture(last.shown, state));
+    } else if (last !== null && state.picture !== null) {
+        problems.push("a picture after an error");
+    }
+    if (state.pageWidth > width || state.terminal.left < 0 || state.terminal.right > width) {
+        problems.push(`the page is ${state.pageWidth} px wide, the terminal at ${state.terminal.left}..${state.terminal.right} px`);
+    }
+    return problems;
+}

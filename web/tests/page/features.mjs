@@ -1,0 +1,294 @@
+// The page's features, one test each: larger text, the language switch, a
+// point's coordinates, the cursor, the clipboard, what is typed while the
+// program loads, the download, two panes, the keyboard alone, a browser
+// without WebAssembly or JavaScript, offline use, a stored language of
+// another page, and the status after an error.
+import assert from "node:assert/strict";
+import { test } from "node:test";
+import { texts, defaultLanguage } from "../../page/texts.js";
+import { act, downloaded, newPage, open, pictureLayout, readyToType, session, settled } from "./browser.mjs";
+import { cases, pictureCases } from "./cases.mjs";
+import { checkLayout, checkOutcome } from "./checks.mjs";
+import { expected, nativeTypedAhead } from "./native.mjs";
+import { program, served } from "./setup.mjs";
+
+const timeout = 60_000;
+
+// clear of one another.
+test(`${program}, the picture with larger text`, { timeout }, async () => {
+    const pane = await open(360, "", { height: 740 });
+    await session.page.addStyleTag({ content: "html { font-size: 125%; }" });
+    await readyToType(pane);
+    await act(session.page, pane, pictureCases[program][0].keys, 360);
+    await pane.and(session.page.locator("[data-state=ended]")).waitFor();
+    assert.deepEqual([...checkLayout(await pictureLayout(pane), 15), ...session.errors], []);
+});
+
+// The language switch: the page's words, the statuses and the picture in
+// English, remembered after a reload, and back in Czech; the programs'
+// output as it was.
+test(`${program}, the language switch`, { timeout }, async () => {
+    const pane = await open(1280);
+    await readyToType(pane);
+    await act(session.page, pane, pictureCases[program][0].keys, 1280);
+    await pane.and(session.page.locator("[data-state=ended]")).waitFor();
+    const transcript = await pane.locator(".transcript").textContent();
+    const words = async () => ({
+        lang: await session.page.locator("html").getAttribute("lang"),
+        help: await pane.locator("[data-testid=help]").textContent(),
+        status: await pane.locator("[data-testid=status]").textContent(),
+        title: await pane.locator("[data-testid=picture] title").textContent(),
+        transcript: await pane.locator(".transcript").textContent(),
+    });
+    const languageButton = session.page.locator("[data-testid=language]");
+    const inCzech = await words();
+    assert.equal(inCzech.lang, "cs");
+    assert.match(inCzech.help, /[Vv]ýzva/);
+    assert.ok(inCzech.status.startsWith("Skončil (návratový kód 0)."), inCzech.status);
+    // The button names the other language in that language.
+    assert.equal(await languageButton.textContent(), "English");
+    assert.equal(await languageButton.getAttribute("lang"), "en");
+    await languageButton.click();
+    const inEnglish = await words();
+    assert.equal(inEnglish.lang, "en");
+    assert.match(inEnglish.help, /prompt/);
+    assert.ok(inEnglish.status.startsWith("Finished (exit status 0)."), inEnglish.status);
+    assert.equal(await languageButton.textContent(), "Čeština");
+    assert.equal(await languageButton.getAttribute("lang"), "cs");
+    assert.notEqual(inEnglish.title, inCzech.title);
+    assert.equal(inEnglish.transcript, transcript);
+    await session.page.reload();
+    await pane.and(session.page.locator("[data-state=waiting]")).waitFor();
+    assert.equal(await session.page.locator("html").getAttribute("lang"), "en");
+    assert.equal(await pane.locator("[data-testid=status]").textContent(), "Running: type the numbers, then Enter.");
+    await session.page.locator("[data-testid=language]").click();
+    assert.equal(await session.page.locator("html").getAttribute("lang"), "cs");
+    await session.page.reload();
+    assert.equal(await session.page.locator("html").getAttribute("lang"), "cs");
+    assert.deepEqual(session.errors, []);
+});
+
+// A point shows its coordinates, as printed, when it is focused or hovered,
+// and only then; its accessible name says them too.
+test(`${program}, a point's coordinates on focus and hover`, { timeout }, async () => {
+    const pane = await open(1280);
+    await readyToType(pane);
+    await act(session.page, pane, pictureCases[program][0].keys, 1280);
+    await pane.and(session.page.locator("[data-state=ended]")).waitFor();
+    const shownCoordinates = () => pane.locator(".coordinates").evaluateAll((nodes) => nodes
+        .filter((node) => node.checkVisibility({ visibilityProperty: true })).map((node) => node.textContent));
+    const points = pane.locator(".point");
+    const named = await points.evaluateAll((nodes) => nodes.map((node) => node.getAttribute("aria-label")));
+    const printed = await points.evaluateAll((nodes) => nodes.map((node) => {
+        const dot = node.querySelector("[data-label]");
+        return `${dot.dataset.label} [${dot.dataset.x}, ${dot.dataset.y}]`;
+    }));
+    assert.deepEqual(named, printed);
+    assert.deepEqual(await shownCoordinates(), []);
+    await points.first().focus();
+    assert.deepEqual(await shownCoordinates(), [printed[0]]);
+    await points.last().locator("[data-label]").hover();
+    assert.deepEqual(await shownCoordinates(), [printed.at(-1)]);
+    assert.deepEqual(session.errors, []);
+});
+
+// The cursor blinks, unless the visitor asks for less motion.
+test(`${program}, the cursor and reduced motion`, { timeout }, async () => {
+    const pane = await open(1280);
+    await readyToType(pane);
+    const caret = pane.locator(".caret");
+    assert.equal(await caret.evaluate((node) => getComputedStyle(node).animationName), "blink");
+    await session.page.emulateMedia({ reducedMotion: "reduce" });
+    assert.equal(await caret.evaluate((node) => getComputedStyle(node).animationName), "none");
+    assert.ok(await caret.isVisible());
+});
+
+test(`${program}, the clipboard`, { timeout }, async () => {
+    const pane = await open(1280);
+    await readyToType(pane);
+    await act(session.page, pane, cases[program][0].page, 1280);
+    const { shown, last } = expected(cases[program][0]);
+    await settled(pane, shown, false);
+    // Ctrl-C with a selection copies it, and the program is not touched.
+    await pane.locator(".transcript").evaluate((transcript) => {
+        window.getSelection().selectAllChildren(transcript);
+    });
+    await session.page.keyboard.press("Control+KeyC");
+    const copied = await session.page.evaluate(() => navigator.clipboard.readText());
+    assert.equal(copied.trim(), shown.trim());
+    assert.equal(await pane.getAttribute("data-exit-status"), String(last.status));
+    // The button copies the whole transcript.
+    await session.page.evaluate(() => navigator.clipboard.writeText(""));
+    await pane.locator("[data-testid=copy]").click();
+    assert.equal(await session.page.evaluate(() => navigator.clipboard.readText()), shown);
+    assert.deepEqual(session.errors, []);
+});
+
+// What is typed while the program loads is kept, and the program reads it
+// as typed ahead: its echo comes before the prompt.  (The single file
+// holds its programs: there is no download to hold back.)
+test(`${program}, typed while the program loads`, { timeout, skip: !served && "the single file has no download" }, async () => {
+    let release;
+    const loaded = new Promise((resolve) => { release = resolve; });
+    await session.page.route(`**/programs/${program}.wasm`, async (route) => {
+        await loaded;
+        await route.continue();
+    });
+    try {
+        const pane = await open(1280);
+        await pane.and(session.page.locator("[data-state=loading]")).waitFor();
+        await pane.locator("[data-testid=terminal]").click();
+        const input = cases[program][0].runs[0].keys.join("");
+        await act(session.page, pane, [input], 1280);
+        assert.equal(await pane.locator("[data-testid=status]").textContent(), texts[defaultLanguage].status.loading);
+        release();
+        const last = nativeTypedAhead(input);
+        const shown = `${input}${last.shown}`;
+        const state = await settled(pane, shown, false);
+        assert.deepEqual([...checkOutcome(state, shown, last, false, 1280), ...session.errors], []);
+    } finally {
+        release();
+        await session.page.unroute(`**/programs/${program}.wasm`);
+    }
+});
+
+// "Download picture" saves the picture as an SVG named after the program
+// and the integers that it read, which holds the page's points and its
+// styles.
+test(`${program}, the picture downloaded`, { timeout }, async () => {
+    const pane = await open(1280);
+    await readyToType(pane);
+    await act(session.page, pane, cases[program][0].page, 1280);
+    await pane.and(session.page.locator("[data-state=ended]")).waitFor();
+    const { name, saved, problems } = await downloaded(pane);
+    const names = { dizidarodaz: "dizidarodaz-0,0,10,0.svg", cmodulus: "cmodulus-3,4.svg", trigform: "trigform--3,4.svg" };
+    assert.equal(name, names[program]);
+    const shown = await pane.locator("[data-label]").evaluateAll((dots) => dots.map((dot) =>
+        `${dot.dataset.label} [${dot.dataset.x}, ${dot.dataset.y}]`));
+    assert.deepEqual(saved, shown);
+    assert.deepEqual([...problems, ...session.errors], []);
+});
+
+// Another pane that ran and ran again leaves this pane's picture whole.
+test(`${program}, after another pane's Run again`, { timeout }, async () => {
+    const otherName = program === "cmodulus" ? "trigform" : "cmodulus";
+    await open(1280);
+    const other = session.page.locator(`section[data-program="${otherName}"]`);
+    await readyToType(other);
+    await act(session.page, other, ["3 4\n", { click: "run-again" }], 1280);
+    const pane = session.page.locator(`section[data-program="${program}"]`);
+    await readyToType(pane);
+    await act(session.page, pane, cases[program][0].page, 1280);
+    const { shown, last } = expected(cases[program][0]);
+    const state = await settled(pane, shown, false);
+    assert.deepEqual([...checkOutcome(state, shown, last, false, 1280), ...session.errors], []);
+});
+
+// Keyboard only: Tab reaches the terminal, the program runs, and Tab and
+// Enter on the button run it again.
+test(`${program}, keyboard only`, { timeout }, async () => {
+    const pane = await open(1280);
+    await pane.and(session.page.locator("[data-state=waiting]")).waitFor();
+    const inTerminal = () => pane.locator("[data-testid=terminal]").evaluate((host) => host.contains(document.activeElement));
+    for (let tabs = 0; tabs < 20 && !(await inTerminal()); tabs += 1) {
+        await session.page.keyboard.press("Tab");
+    }
+    assert.ok(await inTerminal(), "Tab never reaches the terminal");
+    await act(session.page, pane, cases[program][0].page, 1280);
+    await pane.and(session.page.locator("[data-state=ended]")).waitFor({ timeout: 5000 });
+    await session.page.keyboard.press("Tab");
+    const onButton = await pane.locator("[data-testid=run-again]").evaluate((button) => button === document.activeElement);
+    assert.ok(onButton, "Tab from the terminal does not reach the button that runs the program again");
+    await session.page.keyboard.press("Enter");
+    await pane.and(session.page.locator("[data-state=waiting]")).waitFor({ timeout: 5000 });
+});
+
+// Where the page cannot run, each pane says what is missing in place of
+// its status: WebAssembly, or JavaScript.
+test(`${program}, a browser without WebAssembly`, { timeout }, async () => {
+    await session.page.addInitScript(() => delete window.WebAssembly);
+    try {
+        const pane = await open(1280);
+        await pane.and(session.page.locator("[data-state=failed]")).waitFor();
+        assert.equal(await pane.locator("[data-testid=status]").textContent(), texts[defaultLanguage].status.noWebAssembly);
+        assert.deepEqual(session.errors, []);
+    } finally {
+        // An init script stays with the page: a new page for the tests after.
+        await session.page.close();
+        session.page = await newPage(session.context);
+    }
+});
+
+test(`${program}, a browser with JavaScript off`, { timeout }, async () => {
+    const noScript = await session.browser.newContext({ javaScriptEnabled: false });
+    try {
+        const other = await noScript.newPage();
+        await other.goto(session.url);
+        const status = other.locator(`section[data-program="${program}"] [data-testid=status]`);
+        assert.match(await status.innerText(), /JavaScript/);
+        assert.ok(await status.isVisible());
+    } finally {
+        await noScript.close();
+    }
+});
+
+// Served, the page works offline after the first visit: reloaded with the
+// network cut off, it runs the program as before.
+test(`${program}, offline after the first visit`, { timeout, skip: !served && "the single file needs no network" }, async () => {
+    const online = await session.browser.newContext({ serviceWorkers: "allow" });
+    try {
+        session.errors.length = 0;
+        const visitor = await newPage(online);
+        await visitor.goto(session.url);
+        await visitor.evaluate(async () => {
+            await navigator.serviceWorker.ready;
+            if (navigator.serviceWorker.controller === null) {
+                await new Promise((resolve) => navigator.serviceWorker.addEventListener("controllerchange", resolve));
+            }
+        });
+        await online.setOffline(true);
+        await visitor.reload();
+        const pane = visitor.locator(`section[data-program="${program}"]`);
+        await readyToType(pane);
+        const { keys } = pictureCases[program][0];
+        await act(visitor, pane, keys, 1280);
+        const { shown, last } = expected({ runs: [{ keys }] });
+        const state = await settled(pane, shown, false);
+        assert.deepEqual([...checkOutcome(state, shown, last, false, 1280), ...session.errors], []);
+        // What it ran on came from the worker's cache, programs and all.
+        const kept = await visitor.evaluate(async () => {
+            const [name] = await caches.keys();
+            return (await (await caches.open(name)).keys()).map((request) => new URL(request.url).pathname);
+        });
+        assert.ok(kept.includes(`/programs/${program}.wasm`) && kept.includes("/page.js"), kept.join(" "));
+    } finally {
+        await online.close();
+    }
+});
+
+// A stored language that the page has no words for is the default: the
+// page works.
+test(`${program}, a stored language of another page`, { timeout }, async () => {
+    await open(1280);
+    await session.page.evaluate(() => localStorage.setItem("language", "de-DE"));
+    await session.page.reload();
+    const pane = session.page.locator(`section[data-program="${program}"]`);
+    await pane.and(session.page.locator("[data-state=waiting]")).waitFor();
+    assert.equal(await session.page.locator("html").getAttribute("lang"), "cs");
+    await session.page.evaluate(() => localStorage.removeItem("language"));
+    assert.deepEqual(session.errors, []);
+});
+
+// After an error the status says what the program said, in its words and
+// once, without its name.
+test(`${program}, the status after an error`, { timeout }, async () => {
+    const pane = await open(1280);
+    await readyToType(pane);
+    await act(session.page, pane, ["x\n"], 1280);
+    await pane.and(session.page.locator("[data-state=ended]")).waitFor();
+    const [, message] = nativeTypedAhead("x\n").shown.match(new RegExp(`${program}: (.*)$`, "m"));
+    assert.equal(await pane.locator("[data-testid=status]").textContent(),
+                 `Chyba: ${message} (návratový kód 1). Enter nebo tlačítko jej spustí znovu.`);
+    assert.equal(await pane.locator("[data-testid=announcement]").textContent(), `Chyba: ${message} (návratový kód 1).`);
+    assert.deepEqual(session.errors, []);
+});

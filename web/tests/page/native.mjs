@@ -1,0 +1,55 @@
+// The native program beside the page: what it shows at a pseudo-terminal
+// for the same keys, or for input typed ahead, and so what a pane must
+// hold after a case.
+import { spawnSync } from "node:child_process";
+import { native, program, tool } from "./setup.mjs";
+
+// What the native program shows at a terminal for `keys`, each typed at
+// its prompt, and its status.
+export function nativeAtTerminal(keys) {
+    const run = spawnSync(tool, [native, ...keys], { encoding: "utf8" });
+    // The programs exit with 0 or 1; anything else is the tool's failure.
+    if (run.status !== 0 && run.status !== 1) {
+        throw new Error(`terminal_transcript failed (${run.error ?? run.status}): ${run.stderr}`);
+    }
+    return { shown: run.stdout.replaceAll("\r\n", "\n"), status: run.status };
+}
+
+// What it writes for input that was typed ahead, and so echoed before it.
+export function nativeTypedAhead(input) {
+    const run = spawnSync(native, [], { input, encoding: "utf8" });
+    return { shown: run.stdout + run.stderr, status: run.status };
+}
+
+// Its first prompt.
+export const firstPrompt = () => spawnSync(native, [], { input: "", encoding: "utf8" }).stdout;
+
+// What the pane must hold after `testCase`: the transcript of its runs;
+// the last run that ended, what it showed and its status, or null; and
+// whether the last run still waits for input.
+export function expected(testCase) {
+    if (testCase.interrupted !== undefined) {
+        const shown = `${firstPrompt()}${testCase.interrupted}^C\n`;
+        return { shown, last: { shown, status: 130 }, waiting: false };
+    }
+    let shown = "";
+    let last = null;
+    let waiting = false;
+    testCase.runs.forEach((run, index) => {
+        if (index > 0) {
+            shown += testCase.enterBetween ? "\n" : "";
+            shown += `${shown.endsWith("\n") ? "" : "\n"}$ ${program}\n`;
+        }
+        if (run.waitsAfter !== undefined) {
+            shown += `${firstPrompt()}${run.waitsAfter}`;
+            waiting = true;
+            return;
+        }
+        const result = run.typedAhead === undefined ? nativeAtTerminal(run.keys) : nativeTypedAhead(run.typedAhead);
+        shown += result.shown;
+        last = result;
+    });
+    return { shown, last, waiting };
+}
+
+// The points that the program printed, with their coordinates as printed:

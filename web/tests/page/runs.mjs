@@ -1,0 +1,129 @@
+// The page tests' tables, run: each case typed into the pane at a phone's
+// and a desktop's width, each link, and each result's picture at three
+// widths, in both colour schemes and both languages.
+import assert from "node:assert/strict";
+import { test } from "node:test";
+import { join } from "node:path";
+import { accessibilityProblems, act, downloaded, open, paneState, pictureLayout, readyToType, session,
+         settled } from "./browser.mjs";
+import { cases, links, pictureCases, screens, widths } from "./cases.mjs";
+import { checkLayout, checkOutcome } from "./checks.mjs";
+import { expected } from "./native.mjs";
+import { program, screenshots } from "./setup.mjs";
+
+const timeout = 60_000;
+
+for (const width of widths) {
+    for (const testCase of cases[program]) {
+        test(`${program}, ${testCase.name}, ${width} px`, { timeout }, async () => {
+            const pane = await open(width);
+            await readyToType(pane);
+            await act(session.page, pane, testCase.page, width);
+            const { shown, last, waiting } = expected(testCase);
+            const state = await settled(pane, shown, waiting);
+            const problems = [...checkOutcome(state, shown, last, waiting, width), ...session.errors];
+            if (testCase.screenshot && width === Math.max(...widths)) {
+                await pane.screenshot({ path: join(screenshots, `${program}.png`) });
+            }
+            assert.deepEqual(problems, []);
+        });
+    }
+    for (const link of links[program]) {
+        for (const how of ["opened", "followed within the page"]) {
+            test(`${program}, the link #${program}=${link.hash} ${how}, ${width} px`, { timeout }, async () => {
+                const hash = `#${program}=${link.hash}`;
+                let pane;
+                if (how === "opened") {
+                    pane = await open(width, hash);
+                } else {
+                    pane = await open(width);
+                    await pane.and(session.page.locator("[data-state=waiting]")).waitFor();
+                    await session.page.evaluate((address) => { window.location.hash = address; }, hash);
+                }
+                const { shown, last, waiting } = expected(link);
+                const state = await settled(pane, shown, waiting);
+                const problems = [...checkOutcome(state, shown, last, waiting, width), ...session.errors];
+                if (!waiting) {
+                    const shownLink = pane.locator("[data-testid=link]");
+                    const href = await shownLink.getAttribute("href");
+                    if (href !== hash || !await shownLink.isVisible()) {
+                        problems.push(`the pane links to ${href}${await shownLink.isVisible() ? "" : ", unseen"}`);
+                    }
+                }
+                assert.deepEqual(problems, []);
+            });
+        }
+    }
+}
+
+// The notes in the page's language: the English page's have no Czech
+// letters, and say what they explain in English.
+const english = { "1414.213562": /single precision/, "3037000499.976050": /single precision/,
+                  "3037000499.98": /single precision/, "-0.000": /means zero/, nan: /not a number/ };
+
+for (const screen of screens) {
+    for (const [colorScheme, language] of [["light", "cs"], ["dark", "cs"], ["light", "en"], ["dark", "en"]]) {
+        for (const result of pictureCases[program]) {
+            test(`${program}, the picture of ${result.name}, ${screen.width} px, ${colorScheme}, ${language}`,
+                 { timeout }, async () => {
+                const pane = await open(screen.width, "", { height: screen.height, colorScheme, language });
+                await readyToType(pane);
+                await act(session.page, pane, result.keys, screen.width);
+                const expectedRun = expected({ runs: [{ keys: result.keys }] });
+                const state = await settled(pane, expectedRun.shown, false);
+                const problems = [...checkOutcome(state, expectedRun.shown, expectedRun.last, false, screen.width)];
+                const layout = await pictureLayout(pane);
+                problems.push(...checkLayout(layout));
+                if (screen.width >= 768 && layout.picture.left < layout.terminal.right) {
+                    problems.push("the terminal and the picture do not stand side by side");
+                }
+                const notes = await pane.locator("[data-testid=notes]").textContent();
+                if (result.note === undefined ? notes !== "" : !notes.includes(result.note)) {
+                    problems.push(`the notes under the result say "${notes}"`);
+                }
+                if (language === "en" && result.note !== undefined &&
+                    (/[ěščřžýáíéůú]/i.test(notes) || !english[result.note].test(notes))) {
+                    problems.push(`the English notes say "${notes}"`);
+                }
+                problems.push(...await accessibilityProblems());
+                const slug = result.name.replace(/\W+/g, "-");
+                await session.page.screenshot({
+                    path: join(screenshots, `${program}-${slug}-${screen.width}-${colorScheme}-${language}.png`),
+                });
+                // The file holds the points that the page shows (which
+                // checkOutcome has held against the printed numbers), in its
+                // own styles.
+                const { saved, problems: fileProblems } = await downloaded(pane);
+                const shownPoints = state.centres.map((c) => `${c.label} [${c.printedX}, ${c.printedY}]`);
+                if (saved === null || JSON.stringify(saved) !== JSON.stringify(shownPoints)) {
+                    problems.push(`the downloaded picture holds ${saved}, where the page shows ${shownPoints}`);
+                }
+                problems.push(...fileProblems);
+                // The announcement is the result, in a live region.
+                const announced = await pane.locator("[data-testid=announcement]");
+                const lastLine = expectedRun.last.shown.split("\n").filter((line) => line !== "").at(-1);
+                if (!(await announced.textContent()).includes(lastLine) ||
+                    await announced.getAttribute("aria-live") !== "polite") {
+                    problems.push(`the announcement is "${await announced.textContent()}"`);
+                }
+                assert.deepEqual([...problems, ...session.errors], []);
+            });
+        }
+    }
+}
+
+// On a short phone screen the picture scrolls into view after the result
+// only as far as the terminal's last lines stay in sight.
+test(`${program}, the picture after a result on a short screen`, { timeout }, async () => {
+    const pane = await open(360, "", { height: 480 });
+    await readyToType(pane);
+    await act(session.page, pane, pictureCases[program][0].keys, 360);
+    await pane.and(session.page.locator("[data-state=ended]")).waitFor();
+    const { terminal, viewport } = await pictureLayout(pane);
+    const line = await pane.locator("[data-testid=terminal]").evaluate((node) => parseFloat(getComputedStyle(node).lineHeight));
+    assert.ok(terminal.bottom >= 2 * line - 1 && terminal.bottom <= viewport.height,
+              `the terminal ends at ${terminal.bottom} px of ${viewport.height}`);
+    const state = await paneState(pane);
+    assert.deepEqual(session.errors, []);
+    assert.ok(state.picture !== null);
+});

@@ -1,0 +1,31 @@
+// The run that the page tests make: the program and the form of the page
+// (the command's words), and what the environment names: the site, the
+// single file, the native programs, the list of programs, and where the
+// screenshots go.
+import { existsSync, mkdirSync, readFileSync } from "node:fs";
+import { join } from "node:path";
+
+function environment(name, hint) {
+    const value = process.env[name];
+    if (value === undefined || !existsSync(value)) {
+        throw new Error(`${name} (${value ?? "unset"}) does not exist: ${hint}`);
+    }
+    return value;
+}
+
+const web = "build the site: cmake --workflow --preset web";
+// The programs, as the build lists them.
+export const programs = readFileSync(environment("WEB_PROGRAMS", web), "utf8").split("\n").filter((name) => name !== "");
+export const [program, shipped = "site"] = process.argv.slice(2);
+if (!programs.includes(program) || !["site", "file"].includes(shipped)) {
+    console.error(`usage: page_test.mjs ${programs.join("|")} [site|file]`);
+    process.exit(2);
+}
+export const served = shipped === "site";
+export const site = environment("WEB_SITE", web);
+export const singleFile = environment("WEB_SINGLE_FILE", web);
+const built = "build the native programs and tools: cmake --workflow --preset test";
+export const native = join(environment("NATIVE_PROGRAM_DIR", built), program);
+export const tool = environment("TERMINAL_TRANSCRIPT", built);
+export const screenshots = process.env.WEB_SCREENSHOTS ?? "screenshots";
+mkdirSync(screenshots, { recursive: true });
