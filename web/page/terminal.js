@@ -11,6 +11,22 @@ import { History } from "./history.js";
 import { bindings } from "./keys.js";
 import { killToStart, killWordBefore, paste } from "./line-editing.js";
 
+// The field for the line being typed, and its cursor: the text field's
+// own is hidden, so that this one can stop blinking where the visitor asks
+// for less motion.
+function lineField() {
+    const line = document.createElement("input");
+    Object.assign(line, { type: "text", autocomplete: "off", spellcheck: false, size: 2 });
+    line.setAttribute("autocapitalize", "off");
+    const caret = document.createElement("span");
+    caret.className = "caret";
+    caret.setAttribute("aria-hidden", "true");
+    const field = document.createElement("span");
+    field.className = "line";
+    field.append(line, caret);
+    return { field, line, caret };
+}
+
 export class Terminal {
     #history = new History();
 
@@ -21,17 +37,8 @@ export class Terminal {
         this.handlers = handlers;
         this.element = section.querySelector(".terminal");
         this.transcript = document.createTextNode("");
-        this.line = document.createElement("input");
-        Object.assign(this.line, { type: "text", autocomplete: "off", spellcheck: false, size: 2 });
-        this.line.setAttribute("autocapitalize", "off");
-        // The cursor: the text field's own is hidden, so that this one can
-        // stop blinking where the visitor asks for less motion.
-        this.caret = document.createElement("span");
-        this.caret.className = "caret";
-        this.caret.setAttribute("aria-hidden", "true");
-        const field = document.createElement("span");
-        field.className = "line";
-        field.append(this.line, this.caret);
+        const { field, line, caret } = lineField();
+        Object.assign(this, { line, caret });
         section.querySelector(".transcript").append(this.transcript, field);
 
         this.line.addEventListener("keydown", (event) => this.#key(event));
