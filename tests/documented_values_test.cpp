@@ -54,10 +54,18 @@ void exact_degrees(mpfr_ptr into, long a, long b)
     mpfr_div(into, into, pi.get(), MPFR_RNDN);
 }
 
+// The exact argument of a + bi, in degrees, as `format` writes it.
+std::string exact_degrees_written(long a, long b, const char* format)
+{
+    MpfrNumber degrees{wide};
+    exact_degrees(degrees.get(), a, b);
+    return formatted(format, degrees.get());
+}
+
 struct Quoted {
     std::string name;
-    std::function<std::string()> value;    // as the texts write it
-    std::vector<std::string> quoted_in;    // files of the source tree
+    std::function<std::string()> value;  // as the texts write it
+    std::vector<std::string> quoted_in;  // files of the source tree
 };
 
 void PrintTo(const Quoted& quoted, std::ostream* os)
@@ -91,18 +99,10 @@ const Quoted quoted[] = {
      },
      {"README.md", "man/cmodulus.1.in"}},
     {"ExactAngleOfLargeParts",
-     [] {
-         MpfrNumber degrees{wide};
-         exact_degrees(degrees.get(), 1353944079, 1344289980);
-         return formatted("%.2Rf", degrees.get());
-     },
+     [] { return exact_degrees_written(1353944079, 1344289980, "%.2Rf"); },
      {"README.md", "man/trigform.1.in"}},
     {"ExactAngleOfLargePartsInFull",
-     [] {
-         MpfrNumber degrees{wide};
-         exact_degrees(degrees.get(), 1353944079, 1344289980);
-         return formatted("%.7RDf", degrees.get());
-     },
+     [] { return exact_degrees_written(1353944079, 1344289980, "%.7RDf"); },
      {"man/trigform.1.in"}},
 };
 
