@@ -146,25 +146,33 @@ inline const HazardRun hazard_runs[] = {
      {.handler_interrupts_reads = true}},
 };
 
+// Why a hazard cannot be met by this build of the program, or nullptr.
+inline const char* hazard_out_of_reach(const HazardRun& run)
+{
+    const bool windows = program.platform == testing_support::Platform::windows;
+    const bool emulated =
+        program.platform == testing_support::Platform::unix_like && program.command.size() > 1;
+    if (run.hazards.handler_interrupts_reads && windows) {
+        return "a Windows program has no signal handlers to interrupt its reads";
+    }
+    if (run.hazards.handler_interrupts_reads && emulated) {
+        return "an emulator runs the program, which cannot load this machine's library";
+    }
+    if (run.stdin_kind == testing_support::Stdout::terminal && windows) {
+        return "a Windows program reads a console, not a terminal";
+    }
+    return nullptr;
+}
+
 // The dialogue goes on as if nothing had happened: each prompt arrives and
 // the result is the same, also when stdin is non-blocking, or when a
 // signal whose handler does not restart system calls interrupts every read.
 inline void expect_dialogue_rides_out(const Dialogue& dialogue, const HazardRun& run)
 {
-    using testing_support::Stdout;
-    if (program.platform == testing_support::Platform::windows &&
-        run.hazards.handler_interrupts_reads) {
-        GTEST_SKIP() << "a Windows program has no signal handlers to interrupt its reads";
+    if (const char* why = hazard_out_of_reach(run)) {
+        GTEST_SKIP() << why;
     }
-    if (program.platform == testing_support::Platform::unix_like && program.command.size() > 1 &&
-        run.hazards.handler_interrupts_reads) {
-        GTEST_SKIP() << "an emulator runs the program, which cannot load this machine's library";
-    }
-    if (program.platform == testing_support::Platform::windows &&
-        run.stdin_kind == Stdout::terminal) {
-        GTEST_SKIP() << "a Windows program reads a console, not a terminal";
-    }
-    const bool at_terminal = run.stdin_kind == Stdout::terminal;
+    const bool at_terminal = run.stdin_kind == testing_support::Stdout::terminal;
     std::vector<testing_support::Step> steps;
     std::string prompts;
     std::string shown;
@@ -176,11 +184,12 @@ inline void expect_dialogue_rides_out(const Dialogue& dialogue, const HazardRun&
         shown += prompt + testing_support::with_crlf(step.input);
     }
     const std::string result = dialogue.out.substr(prompts.size());
+    const std::string out =
+        at_terminal ? shown + testing_support::with_crlf(result) : program.written(dialogue.out);
     const testing_support::Outcome got =
         testing_support::run_stepwise(program, steps, run.stdin_kind, {}, run.hazards);
     EXPECT_EQ(got.stalled_at, "");
-    EXPECT_EQ(got.out, at_terminal ? shown + testing_support::with_crlf(result)
-                                   : program.written(dialogue.out));
+    EXPECT_EQ(got.out, out);
     EXPECT_EQ(got.err, "");
     EXPECT_EQ(got.status, 0);
 }
@@ -195,15 +204,13 @@ inline void expect_closed_pipe_is_a_failure(const Dialogue& dialogue)
         steps.push_back({program.written(step.prompt), step.input});
     }
     steps.back().close_stdout = true;
+    const bool ended_by_signal = program.platform == testing_support::Platform::unix_like;
+    const std::string err =
+        ended_by_signal ? "" : program.written(said(console::texts::write_failed) + "\n");
     const testing_support::Outcome got = testing_support::run_stepwise(program, steps);
     EXPECT_EQ(got.stalled_at, "");
-    if (program.platform == testing_support::Platform::unix_like) {
-        EXPECT_EQ(got.err, "");
-        EXPECT_EQ(got.status, 128 + SIGPIPE);
-    } else {
-        EXPECT_EQ(got.err, program.written(said(console::texts::write_failed) + "\n"));
-        EXPECT_EQ(got.status, 1);
-    }
+    EXPECT_EQ(got.err, err);
+    EXPECT_EQ(got.status, ended_by_signal ? 128 + SIGPIPE : 1);
 }
 
 // Ctrl-C (SIGINT, or on Windows the console's Ctrl-C event) while the

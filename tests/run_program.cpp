@@ -250,7 +250,7 @@ public:
                     sleeping = line.find('S') != std::string::npos;
                 } else if (line.starts_with("SigPnd:") || line.starts_with("ShdPnd:")) {
                     pending = pending ||
-                              line.find_first_not_of("0", line.find('\t') + 1) != std::string::npos;
+                              line.find_first_not_of('0', line.find('\t') + 1) != std::string::npos;
                 }
             }
             if (ended || (sleeping && !pending)) {
@@ -262,7 +262,7 @@ public:
 
     // Sends `signal` to the program's main thread once that waits, and
     // waits until the signal has been taken.
-    void signal_when_waiting(int signal)
+    void signal_when_waiting(int signal) const
     {
         wait_until_waiting();
         ::tgkill(pid_, pid_, signal);
