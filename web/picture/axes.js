@@ -1,34 +1,50 @@
-// A picture's grid at the ticks with their values, the powers of ten, and
+// A picture's grid at the ticks with their values, their common parts, and
 // the two axes where they cross the plot, with their names.
 import { node } from "./figure.js";
+import { textBox } from "./text.js";
 
 export function drawAxes(figure) {
     const { plane, gap, font, width } = figure;
     const [low, high] = [plane.plotTop, plane.plotTop + plane.side];
     const [first, last] = [plane.plotLeft, plane.plotLeft + plane.side];
-    for (const { value, text } of plane.ticks.x.values) {
-        const at = figure.x(value);
-        figure.layers.grid.push(node("line", { class: "grid", "data-part": "grid", x1: at, y1: low, x2: at, y2: high }));
-        // Centred under its grid line, within the picture.
-        figure.fixedText({ class: "scale", "data-part": "tick", "data-axis": "x", "data-value": value }, text,
-                         ({ width: w }) => [Math.min(Math.max(0, at - w / 2), width - w), high + gap]);
-    }
+    // The y ticks' texts right of their grid lines' ends; then the x
+    // ticks' row under the plot, and lower where a y tick's text at the
+    // corner would touch one of them.
+    const yBoxes = [];
     for (const { value, text } of plane.ticks.y.values) {
         const at = figure.y(value);
         figure.layers.grid.push(node("line", { class: "grid", "data-part": "grid", x1: first, y1: at, x2: last, y2: at }));
-        figure.fixedText({ class: "scale", "data-part": "tick", "data-axis": "y", "data-value": value }, text,
-                         ({ width: w, height }) => [first - gap - w, at - height / 2]);
+        yBoxes.push(figure.fixedText({ class: "scale", "data-part": "tick", "data-axis": "y", "data-value": value }, text,
+                                     ({ width: w, height }) => [first - gap - w, at - height / 2]));
     }
-    // The x axis's power of ten in a row of its own under the ticks, at the
-    // right; the y axis's above its ticks.
+    // Centred under its grid line, within the picture.
+    const xPlaces = plane.ticks.x.values.map(({ value, text }) => {
+        const at = figure.x(value);
+        const { width: w } = textBox([text], font);
+        return { value, text, at, left: Math.min(Math.max(0, at - w / 2), width - w), width: w };
+    });
+    let top = high + gap;
+    for (const y of yBoxes) {
+        if (xPlaces.some((x) => x.left < y.right + 2 && y.left - 2 < x.left + x.width)) {
+            top = Math.max(top, y.bottom + 2);
+        }
+    }
+    plane.bottomRow += top - (high + gap);
+    for (const { value, text, at, left } of xPlaces) {
+        figure.layers.grid.push(node("line", { class: "grid", "data-part": "grid", x1: at, y1: low, x2: at, y2: high }));
+        figure.fixedText({ class: "scale", "data-part": "tick", "data-axis": "x", "data-value": value }, text,
+                         () => [left, top]);
+    }
+    // The x axis's common part ("× 10⁹", "2147483000 +") in a row of its
+    // own under the ticks, at the right; the y axis's in the row above.
     let next = plane.bottomRow;
-    if (plane.ticks.x.power !== "") {
+    if (plane.ticks.x.common !== "") {
         const row = next;
-        figure.fixedText({ class: "scale" }, plane.ticks.x.power, ({ width: w }) => [last - w, row]);
+        figure.fixedText({ class: "scale" }, plane.ticks.x.common, ({ width: w }) => [last - w, row]);
         next += Math.ceil(font.size * 1.5);
     }
-    if (plane.ticks.y.power !== "") {
-        figure.fixedText({ class: "scale" }, plane.ticks.y.power, () => [0, 0]);
+    if (plane.ticks.y.common !== "") {
+        figure.fixedText({ class: "scale" }, plane.ticks.y.common, () => [0, 0]);
     }
     figure.readoutRow = next;
     figure.notesRow = next + Math.ceil(font.size * 1.5);

@@ -56,6 +56,7 @@ export class Figure {
         const { element, box } = textAt(attributes, [text], left, top, this.font);
         this.layers.grid.push(element);
         this.obstacles.addBox(grown(box, 1));
+        return box;
     }
 
     // A drawn line or shape, which labels avoid: `outline` its points on

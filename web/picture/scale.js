@@ -1,20 +1,21 @@
 // The plane of a picture mapped onto its square plot: one scale for both
 // axes, the y axis up, with room around the plot for the labels and the
-// scale, and the ticks that fit at that scale.
+// scale, and the ticks that fit at that scale: the same step on both axes,
+// so that every grid cell is a square, and two ticks or more on each.
 import { textBox } from "./text.js";
-import { ticks } from "./ticks.js";
+import { finerStep, stepFor, ticksOf, twoOrMore } from "./ticks.js";
 
 // How wide the widest of the ticks' texts is.
 const widest = (values, font) => Math.max(...values.map(({ text }) => textBox([text], font).width));
 
-// As many ticks as fit from `from` over `span`, up to 8: `fits(found,
-// apart)` says whether these do, `apart` pixels from one another.
-function fitted(from, span, scale, fits) {
+// The coarsest step that fits from `from` over `span`, with up to 8 ticks:
+// `fits(ticks, apart)` says whether these do, `apart` pixels from one
+// another.
+function fittedStep(from, span, scale, fits) {
     for (let most = 8; ; most -= 1) {
-        const found = ticks(from, from + span, most);
-        const step = found.values.length > 1 ? found.values[1].value - found.values[0].value : span;
-        if (most === 2 || fits(found, step * scale)) {
-            return found;
+        const step = stepFor(from, from + span, most);
+        if (most === 2 || fits(ticksOf(from, from + span, step), step * scale)) {
+            return step;
         }
     }
 }
@@ -32,19 +33,33 @@ export function planeFor(xs, ys, width, font) {
     const middleX = (left + right) / 2;
     const middleY = (bottom + top) / 2;
     const low = { x: middleX - span / 2, y: middleY - span / 2 };
-    // The y ticks' widest text sets the left margin (fewer ticks have no
-    // wider texts).
     const row = Math.ceil(font.size * 1.5);
-    const plotLeft = Math.ceil(widest(ticks(low.y, low.y + span).values, font) + 2 * gap);
-    const plotTop = row;
-    const side = width - plotLeft - 2 * row;
-    const scale = side / span;
+    // The plot as wide as the y ticks' texts let it be, and as high as the
+    // row above it, for the y axis's common part, leaves it.
+    const plane = (plotLeft, plotTop) => {
+        const side = width - plotLeft - 2 * row;
+        const scale = side / span;
+        let step = Math.max(
+            fittedStep(low.x, span, scale, (found, apart) => apart > widest(found.values, font) + 2 * gap),
+            fittedStep(low.y, span, scale, (_, apart) => apart >= row));
+        while (!twoOrMore(low.x, low.x + span, step) || !twoOrMore(low.y, low.y + span, step)) {
+            step = finerStep(step);
+        }
+        const ticks = { x: ticksOf(low.x, low.x + span, step), y: ticksOf(low.y, low.y + span, step) };
+        return { plotLeft, plotTop, side, scale, ticks };
+    };
+    let fitted = plane(Math.ceil(2 * gap), row);
+    for (let tries = 0; tries < 2; tries += 1) {
+        const needed = { left: Math.ceil(widest(fitted.ticks.y.values, font) + 2 * gap),
+                         top: fitted.ticks.y.common === "" ? row : 2 * row };
+        if (needed.left === fitted.plotLeft && needed.top === fitted.plotTop) {
+            break;
+        }
+        fitted = plane(Math.max(needed.left, fitted.plotLeft), needed.top);
+    }
+    const { plotLeft, plotTop, side, scale } = fitted;
     return {
-        gap, row, plotLeft, plotTop, side, scale,
-        ticks: {
-            x: fitted(low.x, span, scale, (found, apart) => apart > widest(found.values, font) + 2 * gap),
-            y: fitted(low.y, span, scale, (found, apart) => apart >= row),
-        },
+        gap, row, ...fitted,
         bottomRow: plotTop + side + row,
         x: (value) => plotLeft + side / 2 + (value - middleX) * scale,
         y: (value) => plotTop + side / 2 - (value - middleY) * scale,
