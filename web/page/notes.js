@@ -31,9 +31,13 @@ export function exactModulus(a, b, decimals) {
     return decimals === 0 ? digits : `${digits.slice(0, -decimals)}.${digits.slice(-decimals)}`;
 }
 
+// The angle of a + bi in degrees, to three significant digits, computed
+// for a note alone: the printed one is always the program's.
+export const angleInDegrees = (a, b) => (Math.atan2(Number(b), Number(a)) * 180 / Math.PI).toPrecision(3);
+
 // The notes for `result` (what readResult read), in the words of `words`
 // (a language's notes).
-export function resultNotes({ printed, a, b, modulus, angle }, words) {
+export function resultNotes({ program, printed, a, b, modulus, angle }, words) {
     const notes = [];
     if (modulus !== undefined) {
         const decimals = modulus.length - modulus.indexOf(".") - 1;
@@ -42,8 +46,13 @@ export function resultNotes({ printed, a, b, modulus, angle }, words) {
             notes.push(words.single(modulus, exact));
         }
     }
+    // A printed -0.00 angle is a true negative angle, too small for two
+    // decimals; dizidarodaz's -0.000 is a rounding residue of a zero.
+    if (program === "trigform" && angle === "-0.00") {
+        notes.push(words.smallNegativeAngle(angle, angleInDegrees(a, b)));
+    }
     const negativeZero = printed.match(/-0\.0+(?![0-9])/);
-    if (negativeZero !== null) {
+    if (program === "dizidarodaz" && negativeZero !== null) {
         notes.push(words.negativeZero(negativeZero[0]));
     }
     if (angle !== undefined && angle.endsWith("nan")) {

@@ -54,7 +54,7 @@ export const texts = {
             trigonometric: (z) => `${z} v goniometrickém tvaru`,
             polar: (a, b, z, r, alpha) => `Počátek 0 v [0, 0]; z = ${z} v [${a}, ${b}]; r = ${r}; ` +
                 (alpha === null ? "bez úhlu (α je nan)." : `úhel od kladné reálné poloosy α = ${alpha}°.`),
-            noAngle: "z = 0 nemá směr, takže úhel α není definován (nan).",
+            noAngle: "z = 0 leží v počátku: úhel tu nelze nakreslit.",
         },
         notes: {
             single: (printed, exact) => `Program počítá v jednoduché přesnosti (float), proto se poslední ` +
@@ -63,6 +63,9 @@ export const texts = {
             negativeZero: (text) => `${text} znamená nulu: spočítaná hodnota je nepatrně záporná a po ` +
                 `zaokrouhlení si ponechá znaménko mínus.`,
             nan: "nan (not a number, „není číslo“): číslo 0 nemá směr, takže úhel α není definován.",
+            smallNegativeAngle: (printed, value) => `${printed} je záporný úhel, tak malý, že se do dvou ` +
+                `desetinných míst nevejde: je to ${value}° (na tři platné číslice; spočítala ho stránka jen pro ` +
+                `tuto poznámku).`,
         },
     },
     en: {
@@ -113,7 +116,7 @@ export const texts = {
             trigonometric: (z) => `${z} in trigonometric form`,
             polar: (a, b, z, r, alpha) => `The origin 0 at [0, 0]; z = ${z} at [${a}, ${b}]; r = ${r}; ` +
                 (alpha === null ? "no angle (α is nan)." : `the angle from the positive real axis α = ${alpha}°.`),
-            noAngle: "z = 0 has no direction, so α is not defined (nan).",
+            noAngle: "z = 0 lies at the origin: there is no angle to draw.",
         },
         notes: {
             single: (printed, exact) => `The program computes in single precision (float), so its last ` +
@@ -122,6 +125,8 @@ export const texts = {
             negativeZero: (text) => `${text} means zero: the computed value is a tiny negative number, which ` +
                 `keeps its minus sign when rounded.`,
             nan: "nan (not a number): 0 has no direction, so the angle α is not defined.",
+            smallNegativeAngle: (printed, value) => `${printed} is a negative angle, too small to show in two ` +
+                `decimals: it is ${value}° (to three significant digits, computed by the page for this note alone).`,
         },
     },
 };

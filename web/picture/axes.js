@@ -46,8 +46,7 @@ export function drawAxes(figure) {
     if (plane.ticks.y.common !== "") {
         figure.fixedText({ class: "scale" }, plane.ticks.y.common, () => [0, 0]);
     }
-    figure.readoutRow = next;
-    figure.notesRow = next + Math.ceil(font.size * 1.5);
+    figure.notesRow = next;
     // Each axis where it crosses the plot, and its name at its end.
     const crosses = (at, start) => at >= start - 0.5 && at <= start + plane.side + 0.5;
     const axisName = (name, x, y, direction) =>

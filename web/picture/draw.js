@@ -10,7 +10,7 @@
 //
 // Each labelled point is a circle with data-label, and data-x and data-y
 // holding its coordinates as printed, centred where the numbers put it; it
-// shows them, in the row under the plot, when hovered, touched or focused.
+// shows them beside itself when hovered, touched or focused.
 // Every label is placed where its box meets no other label, no point and
 // no drawn line or arc; only the grid lies under the labels.  The parts
 // that the tests look for carry data-part.

@@ -20,6 +20,9 @@ export function textAt(attributes, lines, left, top, font, lineHeight = labelLin
     return { element: node("text", { ...attributes, x, y }, content), box };
 }
 
+// How near a label stands to what it names, at most, where it can.
+export const nearEnough = 20;
+
 export class Figure {
     // A picture `width` pixels wide, its texts in `font` (text.js), its
     // words those of `words`, its title and description named after `id`.
@@ -29,6 +32,7 @@ export class Figure {
         this.obstacles = new Obstacles();
         this.layers = { grid: [], shapes: [], points: [], labels: [] };
         this.outlines = [];
+        this.segments = [];  // the drawn lines' ends, which a label names
         this.pending = [];
         this.head = [];
     }
@@ -70,16 +74,16 @@ export class Figure {
     line(attributes, x1, y1, x2, y2) {
         const [start, end] = [[this.x(x1), this.y(y1)], [this.x(x2), this.y(y2)]];
         this.shape(attributes, "line", { x1: start[0], y1: start[1], x2: end[0], y2: end[1] }, [start, end]);
+        this.segments.push([start, end]);
     }
 
     // A labelled point at the coordinates printed as `x` and `y`: a dot
-    // that shows them, in the readout row, when hovered, touched or
-    // focused.  Its label finds its place later, with the others.
+    // that shows them beside itself when hovered, touched or focused.  Its label finds its place later, with the others.
     point(label, x, y, direction) {
         const [px, py] = [this.x(Number(x)), this.y(Number(y))];
         const text = `${label} [${x}, ${y}]`;
-        const readout = node("text", { class: "coordinates", "aria-hidden": "true", x: this.plane.plotLeft,
-                                       y: this.readoutRow + this.font.size }, text);
+        const readout = node("text", { class: "coordinates", "aria-hidden": "true", ...this.#beside(px, py, text) },
+                             text);
         const group = node("g", { class: "point", tabindex: 0, role: "img", "aria-label": text }, [
             node("circle", { class: "dot", "data-label": label, "data-x": x, "data-y": y, cx: px, cy: py, r: 4 }),
             readout,
@@ -89,6 +93,15 @@ export class Figure {
         this.pending.push({ attributes: { class: "point-label", "aria-hidden": "true" }, lines: [label],
                             anchors: [{ x: px, y: py, direction }], order: 0,
                             into: (element) => group.children.splice(1, 0, element) });
+    }
+
+    // Where a point's coordinates show, beside it: above and to its right,
+    // or wherever else the picture has room.
+    #beside(px, py, text) {
+        const box = textBox([text], this.font);
+        const left = px + 8 + box.width <= this.width ? px + 8 : Math.max(0, px - 8 - box.width);
+        const top = py - 8 - box.height >= 0 ? py - 8 - box.height : py + 8;
+        return { x: left - box.x, y: top - box.y };
     }
 
     // A label beside the segment from (x1, y1) to (x2, y2) in the plane,
@@ -110,7 +123,10 @@ export class Figure {
         const anchors = [0.5, 0.4, 0.6, 0.3, 0.7, 0.2, 0.8].map((t) => ({
             x: sx + (ex - sx) * t, y: sy + (ey - sy) * t, direction,
         }));
-        this.pending.push({ attributes, lines: [content], anchors, order });
+        const own = [[sx, sy], [ex, ey]];
+        const same = ([a, b]) => [a, b].every((p, i) => p[0] === own[i][0] && p[1] === own[i][1]);
+        this.pending.push({ attributes, lines: [content], anchors, order, own,
+                            others: () => this.segments.filter((segment) => !same(segment)) });
     }
 
     // A label near (x, y) of the picture, preferably towards `direction`.
@@ -124,8 +140,10 @@ export class Figure {
             this.obstacles.addOutline(outline, closed);
         }
         const bounds = { left: 0, top: 0, right: this.width, bottom: this.plane.bottomRow };
-        placeLabels(this.pending, this.obstacles, bounds, this.gap, 2 * this.font.size,
-                    (lines) => textBox(lines, this.font));
+        for (const label of this.pending) {
+            label.others = label.others?.() ?? [];
+        }
+        placeLabels(this.pending, this.obstacles, bounds, this.gap, nearEnough, (lines) => textBox(lines, this.font));
         for (const label of this.pending) {
             const { element } = textAt(label.attributes, label.lines, label.left, label.top, this.font);
             (label.into ?? ((e) => this.layers[label.layer ?? "labels"].push(e)))(element);

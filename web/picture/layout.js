@@ -1,7 +1,9 @@
 // Where the labels go: each the nearest free place around its anchors,
 // its preferred direction first, clear of the other labels, the points
 // and every drawn line and outline (sampled a pixel apart), within the
-// picture.  A pure function of boxes and points.
+// picture, and a label that names a line by that line rather than by
+// another.  A pure function of boxes, points and segments.
+import { boxToSegment } from "./vectors.js";
 
 export const overlaps = (a, b) => a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 export const grown = (b, by) => ({ left: b.left - by, right: b.right + by, top: b.top - by, bottom: b.bottom + by });
@@ -67,8 +69,9 @@ const turns = [0, 1, -1, 2, -2, 3, -3, 4, -4, 5, -5, 6, -6, 7, -7, 8].map((k) =>
 
 // The nearest free place for a box of `size` ({ width, height }) around
 // `anchors` (each { x, y, direction }), within `bounds`, in steps of
-// `gap`: its top left corner and its distance from the anchor; or null.
-export function findPlace(size, anchors, obstacles, bounds, gap) {
+// `gap`, where `accept(box)` holds: its top left corner and its distance
+// from the anchor; or null.
+export function findPlace(size, anchors, obstacles, bounds, gap, accept = () => true) {
     const { width, height } = size;
     for (let distance = gap; distance <= bounds.right; distance += gap) {
         for (const anchor of anchors) {
@@ -82,7 +85,7 @@ export function findPlace(size, anchors, obstacles, bounds, gap) {
                 const left = anchor.x + ux * reach - width / 2, top = anchor.y + uy * reach - height / 2;
                 const b = { left, top, right: left + width, bottom: top + height };
                 if (b.left >= bounds.left && b.right <= bounds.right && b.top >= bounds.top &&
-                    b.bottom <= bounds.bottom && obstacles.isFree(grown(b, 2))) {
+                    b.bottom <= bounds.bottom && obstacles.isFree(grown(b, 2)) && accept(b)) {
                     return { left, top, distance };
                 }
             }
@@ -91,29 +94,49 @@ export function findPlace(size, anchors, obstacles, bounds, gap) {
     return null;
 }
 
-// Places `labels` (each { lines, anchors, order }) in the order of their
-// `order`, each where findPlace finds room and then an obstacle itself;
-// `measure(lines)` gives a text's { width, height }.  A long "name =
-// value" far from its place (further than `far`), or with none, may be
-// nearer on two lines.  Sets each label's `lines`, `left` and `top`.
-export function placeLabels(labels, obstacles, bounds, gap, far, measure) {
+// How far a label's box lies from its own line, and whether it lies no
+// nearer to any of the other lines.
+const ownDistance = (label, b) => boxToSegment(b, ...label.own);
+const byItsOwn = (label) => (b) => label.own === undefined ||
+    label.others.every((other) => ownDistance(label, b) <= boxToSegment(b, ...other) + 0.5);
+
+// Places `labels` (each { lines, anchors, order }, and for a label that
+// names a line, `own`, that line's ends, and `others`, those of the other
+// lines) in the order of their `order`, each where findPlace finds room
+// and then an obstacle itself; `measure(lines)` gives a text's { width,
+// height }.  A long "name = value" that finds no place within `near` of
+// its line (or of its anchor), may be nearer on two lines.  Sets each
+// label's `lines`, `left` and `top`.
+export function placeLabels(labels, obstacles, bounds, gap, near, measure) {
     for (const label of [...labels].sort((a, b) => a.order - b.order)) {
-        let found = findPlace(measure(label.lines), label.anchors, obstacles, bounds, gap);
+        const distance = (found, size) => (found === null ? Infinity : label.own === undefined ? found.distance
+            : ownDistance(label, { left: found.left, top: found.top, right: found.left + size.width,
+                                   bottom: found.top + size.height }));
+        const place = (lines) => {
+            const size = measure(lines);
+            // By its own line where it can be, else where it is free.
+            const found = findPlace(size, label.anchors, obstacles, bounds, gap, byItsOwn(label)) ??
+                findPlace(size, label.anchors, obstacles, bounds, gap);
+            return { lines, found, distance: distance(found, size) };
+        };
+        let best = place(label.lines);
         const [text] = label.lines;
-        if ((found === null || found.distance > far) && label.lines.length === 1 && / = /.test(text)) {
+        if (best.distance > near && label.lines.length === 1 && / = /.test(text)) {
             const [name, value] = text.split(" = ");
-            const split = findPlace(measure([`${name} =`, value]), label.anchors, obstacles, bounds, gap);
-            if (split !== null && (found === null || split.distance < found.distance)) {
-                found = split;
-                label.lines = [`${name} =`, value];
+            const split = place([`${name} =`, value]);
+            if (split.distance < best.distance) {
+                best = split;
             }
         }
-        // Nowhere free: beside the first anchor all the same.
-        const place = found ?? { left: label.anchors[0].x + gap, top: label.anchors[0].y + gap };
+        label.lines = best.lines;
         const { width, height } = measure(label.lines);
-        Object.assign(label, { left: place.left, top: place.top });
-        obstacles.addBox(grown({ left: place.left, top: place.top, right: place.left + width,
-                                 bottom: place.top + height }, 1));
+        // Nowhere free: beside the first anchor all the same, within the
+        // picture.
+        const clamp = (value, low, high) => Math.max(low, Math.min(value, high));
+        const at = best.found ?? { left: clamp(label.anchors[0].x + gap, bounds.left, bounds.right - width),
+                                   top: clamp(label.anchors[0].y + gap, bounds.top, bounds.bottom - height) };
+        Object.assign(label, { left: at.left, top: at.top });
+        obstacles.addBox(grown({ left: at.left, top: at.top, right: at.left + width, bottom: at.top + height }, 1));
     }
     return labels;
 }

@@ -1,7 +1,8 @@
 // The colours of the page and of its pictures, for light and dark mode, in
 // one table: the build writes them into the style sheet as custom
 // properties (--text and so on), and a downloaded picture takes the light
-// ones, for paper.
+// ones, for paper.  The grid stands out from the background by 1.5:1 or
+// more, enough for a projector, and the axes and every drawn line by 3:1.
 export const palettes = {
     light: {
         text: "#1b1b1b",
@@ -10,7 +11,7 @@ export const palettes = {
         border: "#767676",
         muted: "#555",
         axis: "#6b6b6b",
-        grid: "#e3e3e3",
+        grid: "#cccccc",
         blue: "#1a5fb4",
         red: "#b3261e",
         green: "#137333",
@@ -24,7 +25,7 @@ export const palettes = {
         border: "#9aa0a6",
         muted: "#bdc1c6",
         axis: "#9aa0a6",
-        grid: "#3c4043",
+        grid: "#4a4d51",
         blue: "#8ab4f8",
         red: "#f28b82",
         green: "#81c995",

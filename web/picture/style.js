@@ -27,8 +27,9 @@ const parts = {
     "leg-label": { fill: "muted" },
     note: { fill: "muted" },
     projection: { stroke: "gray", "stroke-dasharray": "4 3" },
-    // A dot is easier to hover and to touch than it looks.
-    dot: { fill: "text", stroke: "transparent", "stroke-width": "12px" },
+    // A dot is easier to hover and to touch than it looks: 24 pixels
+    // across, with its unseen stroke.
+    dot: { fill: "text", stroke: "transparent", "stroke-width": "16px" },
     "point-label": { "font-weight": "bold" },
     "modulus-circle": { fill: "none", stroke: "blue", "stroke-dasharray": "4 3" },
     "modulus-label": { fill: "blue" },

@@ -15,3 +15,25 @@ export function arcPoints(cx, cy, radius, from, to) {
         return [cx + radius * Math.cos(angle), cy - radius * Math.sin(angle)];
     });
 }
+
+// How far the point p lies from the segment from a to b.
+export function pointToSegment([x, y], [x1, y1], [x2, y2]) {
+    const [dx, dy] = [x2 - x1, y2 - y1];
+    const t = Math.max(0, Math.min(1, ((x - x1) * dx + (y - y1) * dy) / (dx * dx + dy * dy || 1)));
+    return Math.hypot(x - (x1 + t * dx), y - (y1 + t * dy));
+}
+
+const cross = (o, p, q) => (p[0] - o[0]) * (q[1] - o[1]) - (p[1] - o[1]) * (q[0] - o[0]);
+const crosses = (a, b, c, d) => cross(a, b, c) * cross(a, b, d) < 0 && cross(c, d, a) * cross(c, d, b) < 0;
+
+// How far the box b ({ left, top, right, bottom }) lies from the segment
+// from a to c: 0 where they meet.
+export function boxToSegment(b, a, c) {
+    const inside = ([x, y]) => x >= b.left && x <= b.right && y >= b.top && y <= b.bottom;
+    const corners = [[b.left, b.top], [b.right, b.top], [b.right, b.bottom], [b.left, b.bottom]];
+    if (inside(a) || inside(c) || corners.some((p, i) => crosses(p, corners[(i + 1) % 4], a, c))) {
+        return 0;
+    }
+    const toBox = ([x, y]) => Math.hypot(Math.max(b.left - x, 0, x - b.right), Math.max(b.top - y, 0, y - b.bottom));
+    return Math.min(...corners.map((p) => pointToSegment(p, a, c)), toBox(a), toBox(c));
+}

@@ -37,3 +37,18 @@ test("nan is explained, in the page's language", () => {
     assert.deepEqual(notes("trigform", output, "0 0", "cs"), [texts.cs.notes.nan]);
     assert.notEqual(texts.en.notes.nan, texts.cs.notes.nan);
 });
+
+test("a printed -0.00 angle is explained as the small negative angle that it is", () => {
+    const [note] = notes("trigform", "46340+i*-1 = 46340.00*(cos(-0.00)+i*sin(-0.00))", "46340 -1");
+    assert.match(note, /-0\.00124°/);
+    assert.doesNotMatch(note, /means zero/);
+    assert.deepEqual(notes("trigform", "1000+i*1 = 1000.00*(cos(0.06)+i*sin(0.06))", "1000 1"), []);
+});
+
+test("nan is explained once: in the notes, not again in the picture", async () => {
+    const { picture } = await import("./pictures.mjs");
+    const { labels } = picture("trigform", "0 0", "0+i*0 = 0.00*(cos(nan)+i*sin(nan))");
+    const inPicture = labels.filter((label) => label.class === "note").map((label) => label.text).join(" ");
+    assert.ok(inPicture !== "" && !/nan|not defined/.test(inPicture), inPicture);
+    assert.equal(notes("trigform", "0+i*0 = 0.00*(cos(nan)+i*sin(nan))", "0 0").length, 1);
+});
