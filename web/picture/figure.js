@@ -123,8 +123,11 @@ export class Figure {
         const anchors = [0.5, 0.4, 0.6, 0.3, 0.7, 0.2, 0.8].map((t) => ({
             x: sx + (ex - sx) * t, y: sy + (ey - sy) * t, direction,
         }));
-        const own = [[sx, sy], [ex, ey]];
-        const same = ([a, b]) => [a, b].every((p, i) => p[0] === own[i][0] && p[1] === own[i][1]);
+        // The label stands by its segment's middle part, where its anchors
+        // are, not by an end that it shares with another line.
+        const ends = [[sx, sy], [ex, ey]];
+        const same = ([a, b]) => [a, b].every((p, i) => p[0] === ends[i][0] && p[1] === ends[i][1]);
+        const own = [anchors.at(-2), anchors.at(-1)].map(({ x, y }) => [x, y]);
         this.pending.push({ attributes, lines: [content], anchors, order, own,
                             others: () => this.segments.filter((segment) => !same(segment)) });
     }
@@ -165,7 +168,9 @@ export class Figure {
     // The picture: its size, now that its rows are known, and its elements.
     finish() {
         const height = Math.ceil(Math.max(this.notesRow, this.plane.bottomRow));
-        const groups = ["grid", "shapes", "points", "labels"].map((layer) => node("g", {}, this.layers[layer]));
+        // The points over the labels, so that a label beside a point never
+        // takes the touches meant for it.
+        const groups = ["grid", "shapes", "labels", "points"].map((layer) => node("g", {}, this.layers[layer]));
         return { width: this.width, height, id: this.id, children: [...this.head, ...groups] };
     }
 }

@@ -124,7 +124,8 @@ export function placeLabels(labels, obstacles, bounds, gap, near, measure) {
         if (best.distance > near && label.lines.length === 1 && / = /.test(text)) {
             const [name, value] = text.split(" = ");
             const split = place([`${name} =`, value]);
-            if (split.distance < best.distance) {
+            // Nearer on two lines, or, where neither finds room, narrower.
+            if (split.distance < best.distance || (best.found === null && split.found === null)) {
                 best = split;
             }
         }

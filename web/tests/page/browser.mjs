@@ -170,6 +170,7 @@ export async function pictureLayout(pane) {
         const labels = Array.from(svg.querySelectorAll("text"))
             .filter((text) => text.textContent.trim() !== "" && text.checkVisibility({ visibilityProperty: true }))
             .map((text) => ({ text: text.textContent, box: box(text.getBoundingClientRect()),
+                              tick: text.dataset.part === "tick",
                               height: parseFloat(getComputedStyle(text).fontSize) * scale,
                               colour: getComputedStyle(text).fill }));
         const shapes = Array.from(svg.querySelectorAll("line, path, circle, polygon, polyline, rect, ellipse"))

@@ -99,11 +99,13 @@ export const pictureCases = {
     dizidarodaz: [
         { name: "the README's example", keys: ["0 0\n", "10 0\n"], note: "-0.000" },
         { name: "a tiny octagon far out", keys: ["1000000 1000000\n", "1000001 1000000\n"] },
+        { name: "a tiny octagon at the end of the range", keys: ["2147483000 2147483000\n", "2147483001 2147483000\n"] },
         { name: "all eight vertices at the origin", keys: ["0 0\n", "0 0\n"] },
     ],
     cmodulus: [
         { name: "the README's example", keys: ["3 4\n"] },
         { name: "single precision shows", keys: ["1000 1000\n"], note: "1414.213562" },
+        { name: "a long, flat triangle", keys: ["1000000 1\n"] },
         { name: "huge and negative parts", keys: ["-2147483648 -2147483648\n"], note: "3037000499.976050" },
         { name: "zero", keys: ["0 0\n"] },
     ],
@@ -113,6 +115,7 @@ export const pictureCases = {
         { name: "zero, which has no angle", keys: ["0 0\n"], note: "nan" },
         { name: "an angle of 0.00", keys: ["1 0\n"] },
         { name: "an angle just above 0.00", keys: ["1000 1\n"] },
+        { name: "a small negative angle", keys: ["46340 -1\n"], note: "-0.00124" },
     ],
 };
 

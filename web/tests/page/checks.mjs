@@ -116,11 +116,18 @@ export function checkPicture(shown, state) {
             problems.push(`the picture has no ${part}`);
         }
     }
+    // Round ticks, two or more on each axis, at one step for both, so
+    // that the grid's cells are squares.
+    const steps = [];
     for (const axis of ["x", "y"]) {
         const values = state.ticks.filter((tick) => tick.axis === axis).map((tick) => tick.value);
         if (!roundTicks(values)) {
             problems.push(`the ${axis} axis's ticks ${values} are not round, distinct and increasing`);
         }
+        steps.push(values[1] - values[0]);
+    }
+    if (!(Math.abs(steps[0] - steps[1]) <= 1e-9 * Math.max(...steps))) {
+        problems.push(`the axes' ticks are ${steps[0]} and ${steps[1]} apart: the grid's cells are not squares`);
     }
     if (state.grid === 0) {
         problems.push("the picture has no grid");
@@ -168,6 +175,17 @@ export function contrast(first, second) {
 export function checkLayout(layout, smallest = 12) {
     const problems = [];
     const inner = (b) => ({ left: b.left + 0.5, right: b.right - 0.5, top: b.top + 0.5, bottom: b.bottom - 0.5 });
+    // No two tick texts touch: 2 pixels between them at the least.
+    const ticks = layout.labels.filter((label) => label.tick);
+    ticks.forEach((tick, i) => {
+        for (const other of ticks.slice(i + 1)) {
+            const grown = { left: tick.box.left - 2, right: tick.box.right + 2, top: tick.box.top - 2,
+                            bottom: tick.box.bottom + 2 };
+            if (overlap(grown, other.box)) {
+                problems.push(`the ticks "${tick.text}" and "${other.text}" touch`);
+            }
+        }
+    });
     layout.labels.forEach((label, i) => {
         const b = inner(label.box);
         for (const other of layout.labels.slice(i + 1)) {

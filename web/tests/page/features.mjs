@@ -1,4 +1,4 @@
-// The page's features, one test each: larger text, the language switch, a
+// The page's features, one test each: the language switch, a
 // point's coordinates, the cursor, the clipboard, what is typed while the
 // program loads, the download, two panes, the keyboard alone, a browser
 // without WebAssembly or JavaScript, offline use, a stored language of
@@ -13,16 +13,6 @@ import { expected, nativeTypedAhead } from "./native.mjs";
 import { program, served } from "./setup.mjs";
 
 const timeout = 60_000;
-
-// clear of one another.
-test(`${program}, the picture with larger text`, { timeout }, async () => {
-    const pane = await open(360, "", { height: 740 });
-    await session.page.addStyleTag({ content: "html { font-size: 125%; }" });
-    await readyToType(pane);
-    await act(session.page, pane, pictureCases[program][0].keys, 360);
-    await pane.and(session.page.locator("[data-state=ended]")).waitFor();
-    assert.deepEqual([...checkLayout(await pictureLayout(pane), 15), ...session.errors], []);
-});
 
 // The language switch: the page's words, the statuses and the picture in
 // English, remembered after a reload, and back in Czech; the programs'

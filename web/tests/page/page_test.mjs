@@ -27,3 +27,4 @@
 // in WEB_SCREENSHOTS.  Each test has a time limit.
 import "./runs.mjs";
 import "./features.mjs";
+import "./picture-features.mjs";

@@ -59,7 +59,8 @@ for (const width of widths) {
 // The notes in the page's language: the English page's have no Czech
 // letters, and say what they explain in English.
 const english = { "1414.213562": /single precision/, "3037000499.976050": /single precision/,
-                  "3037000499.98": /single precision/, "-0.000": /means zero/, nan: /not a number/ };
+                  "3037000499.98": /single precision/, "-0.000": /means zero/, nan: /not a number/,
+                  "-0.00124": /negative angle/ };
 
 for (const screen of screens) {
     for (const [colorScheme, language] of [["light", "cs"], ["dark", "cs"], ["light", "en"], ["dark", "en"]]) {
