@@ -21,6 +21,13 @@ export class Obstacles {
         this.boxes.push(b);
     }
 
+    copy() {
+        const copy = new Obstacles(this.cell);
+        copy.boxes = [...this.boxes];
+        copy.cells = new Map([...this.cells].map(([key, points]) => [key, [...points]]));
+        return copy;
+    }
+
     addPoint(x, y) {
         const key = `${Math.floor(x / this.cell)},${Math.floor(y / this.cell)}`;
         if (!this.cells.has(key)) {
@@ -107,8 +114,8 @@ const byItsOwn = (label) => (b) => label.own === undefined ||
 // height }.  A long "name = value" that finds no place within `near` of
 // its line (or of its anchor), may be nearer on two lines.  Sets each
 // label's `lines`, `left` and `top`.
-export function placeLabels(labels, obstacles, bounds, gap, near, measure) {
-    for (const label of [...labels].sort((a, b) => a.order - b.order)) {
+function placeInOrder(labels, obstacles, bounds, gap, near, measure) {
+    for (const label of labels) {
         const distance = (found, size) => (found === null ? Infinity : label.own === undefined ? found.distance
             : ownDistance(label, { left: found.left, top: found.top, right: found.left + size.width,
                                    bottom: found.top + size.height }));
@@ -136,8 +143,45 @@ export function placeLabels(labels, obstacles, bounds, gap, near, measure) {
         const clamp = (value, low, high) => Math.max(low, Math.min(value, high));
         const at = best.found ?? { left: clamp(label.anchors[0].x + gap, bounds.left, bounds.right - width),
                                    top: clamp(label.anchors[0].y + gap, bounds.top, bounds.bottom - height) };
-        Object.assign(label, { left: at.left, top: at.top });
+        Object.assign(label, { left: at.left, top: at.top, placed: best.found !== null,
+                               away: best.found === null ? Infinity : best.distance });
         obstacles.addBox(grown({ left: at.left, top: at.top, right: at.left + width, bottom: at.top + height }, 1));
     }
+    return labels;
+}
+
+// How far the labels that name lines stand from them beyond `near`, all
+// told, and how many found no free place: the lower, the better.
+const shortfall = (labels, near) => labels.reduce((total, label) => total +
+    (label.placed ? 0 : 1e6) + (label.own === undefined ? 0 : Math.max(0, label.away - near)), 0);
+
+// Places `labels` as placeInOrder does, in the order of their `order`;
+// where a label that names a line then stands further than `near` from
+// it, the labels that name lines are tried first too, in both orders, and
+// the layout that keeps them nearest is taken.  Sets each label's
+// `lines`, `left` and `top`, and adds their boxes to `obstacles`.
+export function placeLabels(labels, obstacles, bounds, gap, near, measure) {
+    const sorted = [...labels].sort((a, b) => a.order - b.order);
+    const naming = sorted.filter((label) => label.own !== undefined);
+    const rest = sorted.filter((label) => label.own === undefined);
+    const orders = [sorted, [...naming, ...rest], [...[...naming].reverse(), ...rest]];
+    let best = null;
+    for (const order of orders) {
+        const tried = order.map((label) => ({ ...label, source: label }));
+        const kept = obstacles.copy();
+        placeInOrder(tried, kept, bounds, gap, near, measure);
+        const score = shortfall(tried, near);
+        if (best === null || score < best.score) {
+            best = { score, tried, kept };
+        }
+        if (score === 0) {
+            break;
+        }
+    }
+    for (const label of best.tried) {
+        Object.assign(label.source, { lines: label.lines, left: label.left, top: label.top });
+    }
+    obstacles.boxes = best.kept.boxes;
+    obstacles.cells = best.kept.cells;
     return labels;
 }
