@@ -13,12 +13,15 @@ for (const section of document.querySelectorAll("section[data-program]")) {
 }
 
 // The page's words in the visitor's language.
-const product = document.title;
+const product = document.querySelector("h1").textContent;
 const languageSwitch = document.querySelector(".language");
 language.follow((t) => {
     document.documentElement.lang = language.code;
     document.title = t.title(product);
+    document.querySelector("meta[name=description]").content = t.intro;
     document.querySelector(".intro").textContent = t.intro;
+    document.querySelector(".about summary").textContent = t.more;
+    document.querySelector(".about-text").textContent = t.about;
     languageSwitch.textContent = t.otherLanguage.name;
     languageSwitch.lang = t.otherLanguage.code;
     for (const pane of panes.values()) {

@@ -9,12 +9,14 @@ export const defaultLanguage = "cs";
 export const texts = {
     cs: {
         title: (product) => `${product} v prohlížeči`,
-        intro: "Tři konzolové programy, přeložené do WebAssembly a spuštěné v této stránce jako v terminálu: " +
-            "klepněte do terminálu (nebo se do něj dostaňte klávesou Tab) a zadejte celá čísla od " +
-            `-2147483648 do 2147483647. ${keyHelp("cs")} Vložený text se zadá tak, ` +
-            "jak je, řádek po řádku. Programy píší česky bez diakritiky. Obrázek u každého terminálu ukazuje, " +
-            "co program vypsal; bod ukáže své souřadnice, když na něj najedete, klepnete nebo se na něj " +
-            "dostanete klávesou Tab. Po každém běhu vede „Odkaz“ na jeho vstup.",
+        intro: "Klepněte do terminálu, zadejte dvě celá čísla a stiskněte Enter.",
+        more: "O stránce a klávesách",
+        about: "Tři konzolové programy, přeložené do WebAssembly a spuštěné v této stránce jako v terminálu. " +
+            "Do terminálu se dostanete i klávesou Tab; čísla jsou celá, od -2147483648 do 2147483647. " +
+            `${keyHelp("cs")} Vložený text se zadá tak, jak je, řádek po řádku. ` +
+            "Programy píší česky bez diakritiky. Obrázek u každého terminálu ukazuje, co program vypsal; bod " +
+            "ukáže své souřadnice, když na něj najedete, klepnete nebo se na něj dostanete klávesou Tab. Po " +
+            "každém běhu vede „Odkaz“ na jeho vstup.",
         otherLanguage: { code: "en", name: "English" },
         input: (program) => `vstup programu ${program}`,
         runAgain: "Spustit znovu",
@@ -70,12 +72,14 @@ export const texts = {
     },
     en: {
         title: (product) => `${product} in the browser`,
-        intro: "The three console programs, built for WebAssembly and run in this page as at a terminal: " +
-            "click a terminal (or reach it with Tab) and type whole numbers from -2147483648 to 2147483647. " +
-            `${keyHelp("en")} A pasted text is typed as it ` +
-            "stands, a line at a time. The programs speak Czech, without diacritics. The picture beside each " +
-            "terminal shows what the program printed; a point shows its coordinates when you hover over it, " +
-            "tap it or reach it with Tab. After each run, “Link” links to its input.",
+        intro: "Tap a terminal, type two whole numbers and press Enter.",
+        more: "About the page and its keys",
+        about: "The three console programs, built for WebAssembly and run in this page as at a terminal. Tab " +
+            "reaches a terminal too; the numbers are whole, from -2147483648 to 2147483647. " +
+            `${keyHelp("en")} A pasted text is typed as it stands, a line at a time. The programs speak Czech, ` +
+            "without diacritics. The picture beside each terminal shows what the program printed; a point " +
+            "shows its coordinates when you hover over it, tap it or reach it with Tab. After each run, " +
+            "“Link” links to its input.",
         otherLanguage: { code: "cs", name: "Čeština" },
         input: (program) => `${program} input`,
         runAgain: "Run again",

@@ -19,6 +19,7 @@ import { build } from "esbuild";
 import { readFile, writeFile } from "node:fs/promises";
 import { join } from "node:path";
 import { fileURLToPath } from "node:url";
+import { defaultLanguage, texts } from "../page/texts.js";
 import { styleSheet } from "../picture/style.js";
 import { serviceWorkerFiles } from "./service-worker-files.mjs";
 
@@ -52,7 +53,21 @@ const style = await bundle({
     stdin: { contents: `${styleSheet()}\n${await readFile(join(sources, "page", "style.css"), "utf8")}`,
              loader: "css", resolveDir: join(sources, "page") },
 });
-const html = await readFile(index, "utf8");
+// The page's words, in its default language, written into its HTML, so
+// that it shows them before its script runs, and without one: each
+// {{name}} or {{group.name}} of the templates (the title's, from the
+// product's name in the heading).
+const words = texts[defaultLanguage];
+const escape = (text) => text.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/"/g, "&quot;");
+const template = await readFile(index, "utf8");
+const product = template.match(/<h1>([^<]*)<\/h1>/)[1];
+const html = template.replace(/\{\{([\w.]+)\}\}/g, (_, path) => {
+    const value = path === "title" ? words.title(product) : path.split(".").reduce((group, key) => group?.[key], words);
+    if (typeof value !== "string") {
+        throw new Error(`${index}: no words for {{${path}}}`);
+    }
+    return escape(value);
+});
 const wasm = Object.fromEntries(await Promise.all(programs.map(async (program) =>
     [program, await readFile(join(site, "programs", `${program}.wasm`))])));
 

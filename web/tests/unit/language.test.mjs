@@ -22,8 +22,8 @@ test("each language has every text of the other", () => {
 test("the help names every key, in each language", () => {
     for (const code of Object.keys(texts)) {
         for (const { name } of bindings) {
-            assert.ok(texts[code].intro.includes(name[code]), `${code}: ${name[code]}`);
+            assert.ok(texts[code].about.includes(name[code]), `${code}: ${name[code]}`);
         }
-        assert.ok(texts[code].intro.includes(keyHelp(code)));
+        assert.ok(texts[code].about.includes(keyHelp(code)));
     }
 });
