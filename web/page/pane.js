@@ -2,23 +2,25 @@
 // program's runs (runner.js) to its terminal (terminal.js), its status and
 // the view of the latest result (result-view.js), in the visitor's
 // language (language.js).
+import { copyText } from "./clipboard.js";
 import { linkTo } from "./links.js";
 import { readResult } from "./results.js";
 import { ResultView } from "./result-view.js";
 import { Runner, interruptedStatus } from "./runner.js";
+import { Status } from "./status.js";
 import { Terminal } from "./terminal.js";
 
 export class Pane {
     #runs = 0;
     #linked = undefined;  // a link's line, typed when the program next waits
-    #status = null;       // the status, as a function of the language's words
 
     constructor(section, language) {
         this.section = section;
         this.language = language;
         this.name = section.dataset.program;
         const part = (name) => section.querySelector(`.${name}`);
-        Object.assign(this, { help: part("help"), statusText: part("status-text"), again: part("run-again"),
+        this.status = new Status(section, language);
+        Object.assign(this, { help: part("help"), again: part("run-again"),
                               copy: part("copy"), link: part("link"), announcement: part("announcement") });
         this.terminal = new Terminal(section, {
             lines: (lines) => this.#lines(lines),
@@ -30,11 +32,9 @@ export class Pane {
             written: (stream, text) => this.terminal.show(text),
             waiting: () => this.#waiting(),
             ended: (outcome) => this.#ended(outcome),
-            failed: (error) => {
-                this.#setStatus("failed", (t) => t.status.failed(this.name, error.message));
-                console.error(error);
-            },
-            notLoaded: (error) => this.#notLoaded(error),
+            failed: (error) => this.status.failed((t) => t.status.failed(this.name, error.message), error),
+            notLoaded: (error) => this.status.failed(typeof WebAssembly !== "object" ? (t) => t.status.noWebAssembly
+                : (t) => t.status.notLoaded(this.name, error.message), error),
         });
         this.view = new ResultView(section);
         for (const event of ["focusin", "pointerdown"]) {
@@ -44,10 +44,15 @@ export class Pane {
             this.runner.start();
             this.terminal.focus();
         });
-        this.copy.addEventListener("click", () => {
-            navigator.clipboard.writeText(this.terminal.text).catch((error) => console.error(error));
+        this.copy.addEventListener("click", () => this.#copy());
+        // A page opened from a file has no address that another could open.
+        this.link.addEventListener("click", (event) => {
+            if (window.location.protocol === "file:") {
+                event.preventDefault();
+                this.status.notice((t) => t.noAddress);
+            }
         });
-        this.#setStatus("loading", (t) => t.status.loading);
+        this.status.set("loading", (t) => t.status.loading);
     }
 
     // Every text of the pane, in the visitor's language.
@@ -59,7 +64,7 @@ export class Pane {
         this.copy.textContent = t.copy;
         this.link.textContent = t.link;
         this.view.download.textContent = t.downloadPicture;
-        this.statusText.textContent = this.#status(t);
+        this.status.translate();
         if (this.result !== undefined) {
             this.view.show(this.result, t);
         }
@@ -72,9 +77,9 @@ export class Pane {
         this.section.scrollIntoView();
         this.terminal.focus();
         this.runner.load();
-        if (this.section.dataset.state === "waiting") {
+        if (this.status.state === "waiting") {
             this.#waiting();
-        } else if (this.section.dataset.state === "ended") {
+        } else if (this.status.state === "ended") {
             this.runner.start();
         }
     }
@@ -101,11 +106,11 @@ export class Pane {
         this.link.hidden = true;
         this.again.hidden = true;
         delete this.section.dataset.exitStatus;
-        this.#setStatus("running", (t) => t.status.running);
+        this.status.set("running", (t) => t.status.running);
     }
 
     #waiting() {
-        this.#setStatus("waiting", (t) => t.status.waiting);
+        this.status.set("waiting", (t) => t.status.waiting);
         if (this.#linked !== undefined) {
             const line = this.#linked;
             this.#linked = undefined;
@@ -118,7 +123,7 @@ export class Pane {
         this.section.dataset.exitStatus = String(status);
         this.again.hidden = false;
         if (status === 0) {
-            this.#setStatus("ended", (w) => `${w.status.finished(status)} ${w.status.again}`);
+            this.status.set("ended", (w) => `${w.status.finished(status)} ${w.status.again}`);
             this.announcement.textContent = result;
             this.result = readResult(this.name, stdout, input);
             this.view.show(this.result, t);
@@ -128,7 +133,7 @@ export class Pane {
             const message = stderr.trim().replace(`${this.name}: `, "");
             const outcome = (w) => (status === interruptedStatus ? w.status.interrupted(status)
                                                                   : w.status.error(message, status));
-            this.#setStatus("ended", (w) => `${outcome(w)} ${w.status.again}`);
+            this.status.set("ended", (w) => `${outcome(w)} ${w.status.again}`);
             this.announcement.textContent = outcome(t);
             this.result = null;
             this.view.show(null, t);
@@ -138,20 +143,14 @@ export class Pane {
         this.link.href = link ?? "";
     }
 
-    #notLoaded(error) {
-        if (typeof WebAssembly !== "object") {
-            this.#setStatus("failed", (t) => t.status.noWebAssembly);
+    // Copy: the transcript to the clipboard, or, where the browser lets no
+    // page copy, selected for the visitor to copy.
+    async #copy() {
+        if (await copyText(this.terminal.text)) {
+            this.status.notice((t) => t.copied);
         } else {
-            this.#setStatus("failed", (t) => t.status.notLoaded(this.name, error.message));
-            console.error(error);
+            window.getSelection().selectAllChildren(this.terminal.element.querySelector(".transcript"));
+            this.status.notice((t) => t.selectedToCopy);
         }
-    }
-
-    // The pane's state, and its status as a function of the words of the
-    // visitor's language.
-    #setStatus(state, text) {
-        this.section.dataset.state = state;
-        this.#status = text;
-        this.statusText.textContent = text(this.language.words());
     }
 }

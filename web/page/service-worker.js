@@ -6,7 +6,10 @@ const cacheName = "CACHE_NAME";
 const files = [/* the site's files */];
 
 self.addEventListener("install", (event) => {
-    event.waitUntil(caches.open(cacheName).then((cache) => cache.addAll(files)).then(() => self.skipWaiting()));
+    // Past the browser's HTTP cache, which a host's Cache-Control may keep
+    // the last build's files in.
+    const fresh = files.map((file) => new Request(file, { cache: "reload" }));
+    event.waitUntil(caches.open(cacheName).then((cache) => cache.addAll(fresh)).then(() => self.skipWaiting()));
 });
 
 self.addEventListener("activate", (event) => {

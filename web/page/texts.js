@@ -23,6 +23,9 @@ export const texts = {
         copy: "Kopírovat",
         link: "Odkaz",
         downloadPicture: "Stáhnout obrázek",
+        copied: "Zkopírováno.",
+        selectedToCopy: "Text je vybraný: zkopírujte jej klávesami Ctrl-C.",
+        noAddress: "Stránka otevřená ze souboru nemá adresu ke sdílení: pošlete soubor.",
         status: {
             loading: "Program se načítá; co teď napíšete, dostane.",
             running: "Běží.",
@@ -86,6 +89,9 @@ export const texts = {
         copy: "Copy",
         link: "Link",
         downloadPicture: "Download picture",
+        copied: "Copied.",
+        selectedToCopy: "The text is selected: copy it with Ctrl-C.",
+        noAddress: "A page opened from a file has no address to share: send the file.",
         status: {
             loading: "Loading the program; what you type now is kept for it.",
             running: "Running.",

@@ -1,0 +1,42 @@
+// A pane's state (data-state, which the tests and the page's own code
+// read) and its status line, as a function of the words of the visitor's
+// language, so that a switch of language writes it again; with a word
+// after it, until the status changes.
+export class Status {
+    #text = null;
+
+    constructor(section, language) {
+        this.section = section;
+        this.language = language;
+        this.element = section.querySelector(".status-text");
+    }
+
+    get state() {
+        return this.section.dataset.state;
+    }
+
+    set(state, text) {
+        this.section.dataset.state = state;
+        this.#text = text;
+        this.translate();
+    }
+
+    // The program failed to load or to run: `text` says so, and the
+    // browser's console has the error, unless there is no WebAssembly.
+    failed(text, error) {
+        this.set("failed", text);
+        if (typeof WebAssembly === "object") {
+            console.error(error);
+        }
+    }
+
+    notice(text) {
+        const status = this.#text;
+        this.#text = (t) => `${status(t)} ${text(t)}`;
+        this.translate();
+    }
+
+    translate() {
+        this.element.textContent = this.#text(this.language.words());
+    }
+}
