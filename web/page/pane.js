@@ -122,6 +122,11 @@ export class Pane {
         const t = this.language.words();
         this.section.dataset.exitStatus = String(status);
         this.again.hidden = false;
+        // The buttons first, so that the picture is brought into view where
+        // it stays.
+        const link = linkTo(this.name, input);
+        this.link.hidden = link === null;
+        this.link.href = link ?? "";
         if (status === 0) {
             this.status.set("ended", (w) => `${w.status.finished(status)} ${w.status.again}`);
             this.announcement.textContent = result;
@@ -138,9 +143,6 @@ export class Pane {
             this.result = null;
             this.view.show(null, t);
         }
-        const link = linkTo(this.name, input);
-        this.link.hidden = link === null;
-        this.link.href = link ?? "";
     }
 
     // Copy: the transcript to the clipboard, or, where the browser lets no

@@ -16,11 +16,12 @@ import { killToStart, killWordBefore, paste } from "./line-editing.js";
 // for less motion.
 function lineField() {
     const line = document.createElement("input");
-    Object.assign(line, { type: "text", autocomplete: "off", spellcheck: false, size: 2 });
+    Object.assign(line, { type: "text", autocomplete: "off", spellcheck: false, size: 2, placeholder: " " });
     line.setAttribute("autocapitalize", "off");
     const caret = document.createElement("span");
     caret.className = "caret";
     caret.setAttribute("aria-hidden", "true");
+    caret.hidden = true;  // until the line has the focus
     const field = document.createElement("span");
     field.className = "line";
     field.append(line, caret);

@@ -236,7 +236,7 @@ export async function downloaded(pane) {
             ],
         };
     }, file);
-    return { name: download.suggestedFilename(), saved: points, problems };
+    return { name: download.suggestedFilename(), saved: points, problems, file };
 }
 
 // Waits until the pane holds `expected`, for thirty seconds at most: a

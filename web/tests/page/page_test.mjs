@@ -28,3 +28,4 @@
 import "./runs.mjs";
 import "./features.mjs";
 import "./picture-features.mjs";
+import "./classroom.mjs";

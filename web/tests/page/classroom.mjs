@@ -1,0 +1,200 @@
+// The page as a class uses it: the downloaded picture rendered on its own,
+// Copy on a school's plain-HTTP network, a new build through the HTTP
+// cache of an ordinary host, a page that stands still while it loads on a
+// slow phone, the first terminal on a phone's first screen, the page
+// without JavaScript, and Link on the single file.
+import assert from "node:assert/strict";
+import { readFile, rm, writeFile } from "node:fs/promises";
+import { join } from "node:path";
+import { test } from "node:test";
+import { chromium } from "playwright-core";
+import { chromiumPath } from "../../tools/chromium.mjs";
+import { act, downloaded, open, readyToType, session } from "./browser.mjs";
+import { cachedCopy } from "./cached-site.mjs";
+import { pictureCases } from "./cases.mjs";
+import { programs, program, served, site } from "./setup.mjs";
+
+const timeout = 90_000;
+
+// Every text of a downloaded picture shows on white paper, and so does
+// every point, whichever colour scheme the page was in.
+for (const colorScheme of ["light", "dark"]) {
+    test(`${program}, the downloaded picture rendered on its own, ${colorScheme}`, { timeout }, async () => {
+        const pane = await open(1280, "", { colorScheme });
+        await readyToType(pane);
+        await act(session.page, pane, pictureCases[program][0].keys, 1280);
+        await pane.and(session.page.locator("[data-state=ended]")).waitFor();
+        const { file } = await downloaded(pane);
+        const viewer = await session.context.newPage();
+        try {
+            await viewer.emulateMedia({ colorScheme });
+            await viewer.setContent(`<!DOCTYPE html><body style="margin:0">${file.replace(/^<\?xml[^>]*>/, "")}</body>`);
+            const unseen = await viewer.evaluate(async (svgText) => {
+                const svg = document.querySelector("svg");
+                const image = new Image();
+                image.src = `data:image/svg+xml;base64,${btoa(unescape(encodeURIComponent(svgText)))}`;
+                await image.decode();
+                const canvas = document.createElement("canvas");
+                [canvas.width, canvas.height] = [svg.width.baseVal.value, svg.height.baseVal.value];
+                const drawing = canvas.getContext("2d");
+                drawing.drawImage(image, 0, 0);
+                // Whether the area of `node` holds a pixel darker than the
+                // paper by the contrast of text.
+                const shows = (node) => {
+                    const r = node.getBoundingClientRect();
+                    const { data } = drawing.getImageData(Math.floor(r.left), Math.floor(r.top),
+                                                          Math.max(1, Math.ceil(r.width)), Math.max(1, Math.ceil(r.height)));
+                    for (let i = 0; i < data.length; i += 4) {
+                        if (0.2126 * data[i] + 0.7152 * data[i + 1] + 0.0722 * data[i + 2] < 140 && data[i + 3] > 200) {
+                            return true;
+                        }
+                    }
+                    return false;
+                };
+                const paper = drawing.getImageData(1, 1, 1, 1).data;
+                const texts = Array.from(svg.querySelectorAll("text"))
+                    .filter((text) => getComputedStyle(text).visibility !== "hidden" && text.textContent.trim() !== "");
+                return [
+                    ...texts.filter((text) => !shows(text)).map((text) => `the text "${text.textContent}"`),
+                    ...Array.from(svg.querySelectorAll(".dot, [data-label]")).filter((dot) => !shows(dot))
+                        .map((dot) => `the point ${dot.dataset.label}`),
+                    ...(paper[0] === 255 && paper[1] === 255 && paper[2] === 255 ? [] : [`paper of ${paper}`]),
+                ];
+            }, file);
+            assert.deepEqual(unseen, []);
+        } finally {
+            await viewer.close();
+        }
+    });
+}
+
+// Served over plain HTTP under a name that is not localhost, as on a
+// school's network, the page is no secure context: Copy still copies.
+test(`${program}, Copy on a plain-HTTP network`, { timeout, skip: !served && "the single file is opened, not served" }, async () => {
+    const browser = await chromium.launch({ executablePath: chromiumPath(),
+                                            args: ["--host-resolver-rules=MAP school.test 127.0.0.1"] });
+    try {
+        const context = await browser.newContext();
+        const port = new URL(session.url).port;
+        await context.grantPermissions(["clipboard-read"], { origin: session.url });
+        const page = await context.newPage();
+        const errors = [];
+        page.on("pageerror", (error) => errors.push(error.message));
+        await page.goto(`http://school.test:${port}/`);
+        assert.equal(await page.evaluate(() => window.isSecureContext), false);
+        const pane = page.locator(`section[data-program="${program}"]`);
+        await readyToType(pane);
+        await act(page, pane, pictureCases[program][0].keys, 1280);
+        await pane.and(page.locator("[data-state=ended]")).waitFor();
+        await pane.locator("[data-testid=copy]").click();
+        await page.waitForFunction((name) => document.querySelector(`section[data-program="${name}"] .status-text`)
+            .textContent.includes("Zkopírováno."), program);
+        const transcript = await pane.locator(".transcript").evaluate((node) => node.firstChild.data);
+        const reader = await context.newPage();
+        await reader.goto(session.url);
+        assert.equal(await reader.evaluate(() => navigator.clipboard.readText()), transcript);
+        assert.deepEqual(errors, []);
+    } finally {
+        await browser.close();
+    }
+});
+
+// Behind a host that lets browsers keep its files for ten minutes, a new
+// build reaches a returning visitor within two reloads.
+test(`${program}, a new build behind Cache-Control: max-age=600`, { timeout, skip: !served && "the single file has no worker" }, async () => {
+    const copy = await cachedCopy(site);
+    const context = await session.browser.newContext({ serviceWorkers: "allow" });
+    try {
+        const visitor = await context.newPage();
+        await visitor.goto(copy.url);
+        await visitor.evaluate(async () => {
+            await navigator.serviceWorker.ready;
+            if (navigator.serviceWorker.controller === null) {
+                await new Promise((resolve) => navigator.serviceWorker.addEventListener("controllerchange", resolve));
+            }
+        });
+        // The next build: another page, and so another worker.
+        const index = join(copy.folder, "index.html");
+        await writeFile(index, (await readFile(index, "utf8")).replace("</head>", '<meta name="build" content="next">\n</head>'));
+        const worker = join(copy.folder, "service-worker.js");
+        const next = "dizidarodaz-tools-0000000000000000";
+        await writeFile(worker, (await readFile(worker, "utf8")).replace(/dizidarodaz-tools-[0-9a-f]{16}/, next));
+        const isNext = () => visitor.evaluate(() => document.querySelector("meta[name=build]")?.content === "next");
+        const cachesNow = () => visitor.evaluate(async () => (await caches.keys()).join());
+        for (let reloads = 0; reloads < 2 && !await isNext(); reloads += 1) {
+            await visitor.reload();
+            // The next worker takes over once its cache is complete.
+            for (let polls = 0; polls < 200 && await cachesNow() !== next; polls += 1) {
+                await visitor.waitForTimeout(100);
+            }
+        }
+        assert.ok(await isNext(), "the old build is still shown after two reloads");
+    } finally {
+        await context.close();
+        copy.server.close();
+        await rm(copy.folder, { recursive: true, force: true });
+    }
+});
+
+// On a phone on slow 4G with a four times slower CPU, nothing moves while
+// the page loads, and the first terminal is on the first screen.
+test(`${program}, the page loading on a slow phone`, { timeout }, async () => {
+    const context = await session.browser.newContext({ viewport: { width: 360, height: 740 }, isMobile: true,
+                                                       hasTouch: true, serviceWorkers: "block" });
+    try {
+        const page = await context.newPage();
+        const cdp = await context.newCDPSession(page);
+        await cdp.send("Network.enable");
+        await cdp.send("Network.emulateNetworkConditions", { offline: false, latency: 150,
+                                                             downloadThroughput: 1.6e6 / 8, uploadThroughput: 750e3 / 8 });
+        await cdp.send("Emulation.setCPUThrottlingRate", { rate: 4 });
+        await page.addInitScript(() => {
+            window.layoutShift = 0;
+            new PerformanceObserver((list) => {
+                for (const entry of list.getEntries()) {
+                    window.layoutShift += entry.hadRecentInput ? 0 : entry.value;
+                }
+            }).observe({ type: "layout-shift", buffered: true });
+        });
+        await page.goto(session.url);
+        await page.waitForFunction((count) => document.querySelectorAll("section[data-state=waiting]").length === count,
+                                   programs.length, { timeout: 60_000 });
+        assert.equal(await page.evaluate(() => window.layoutShift), 0);
+        const first = await page.locator(".terminal").first().boundingBox();
+        assert.ok(first.y + 40 <= 740, `the first terminal starts ${Math.round(first.y)} px down a 740 px screen`);
+    } finally {
+        await context.close();
+    }
+});
+
+// With JavaScript off, every button has its name and every program its
+// description, beside the message that the page needs JavaScript.
+test(`${program}, the page's words without JavaScript`, { timeout }, async () => {
+    const noScript = await session.browser.newContext({ javaScriptEnabled: false });
+    try {
+        const page = await noScript.newPage();
+        await page.goto(session.url);
+        const unnamed = await page.evaluate(() => Array.from(document.querySelectorAll("button, a"))
+            .filter((node) => !node.hidden && node.textContent.trim() === "").map((node) => node.className));
+        assert.deepEqual(unnamed, []);
+        const helps = await page.locator("[data-testid=help]").allTextContents();
+        assert.equal(helps.length, programs.length);
+        assert.ok(helps.every((help) => help.length > 40), helps.join(" | "));
+        assert.match(await page.locator("[data-testid=intro]").textContent(), /Enter/);
+    } finally {
+        await noScript.close();
+    }
+});
+
+// The single file has no address to share: Link says so, and types
+// nothing again.
+test(`${program}, Link on the single file`, { timeout, skip: served && "the site has an address" }, async () => {
+    const pane = await open(1280);
+    await readyToType(pane);
+    await act(session.page, pane, pictureCases[program][0].keys, 1280);
+    await pane.and(session.page.locator("[data-state=ended]")).waitFor();
+    await pane.locator("[data-testid=link]").click();
+    assert.match(await pane.locator("[data-testid=status]").textContent(), /nemá adresu ke sdílení/);
+    assert.equal(await session.page.evaluate(() => window.location.hash), "");
+    assert.deepEqual(session.errors, []);
+});
