@@ -14,6 +14,8 @@
 // in headless Chromium: on localhost, and under the DevTools protocol's
 // network and CPU throttling, on slow 4G (Lighthouse's mobile profile) and
 // on 3G.  The goals: 100 KB gzipped in all, 1.5 s on slow 4G, 3 s on 3G.
+// Then Lighthouse's scores for the served site, with its mobile profile:
+// Performance 95 or more on every run, the others 100.
 // A measurement, not a test: it fails only when it cannot measure.
 import { readFileSync } from "node:fs";
 import { dirname, join } from "node:path";
@@ -105,6 +107,46 @@ const median = (values) => values.sort((a, b) => a - b)[Math.floor(values.length
 console.log("");
 console.log(`| page | network | ${programs.join(" | ")} | all ready | goal |`);
 console.log(`|---|---|${programs.map(() => "---:|").join("")}---:|---:|`);
+// Lighthouse's mobile profile on the served site, `runs` times: each
+// category's score, the lowest of the runs.  Lighthouse comes from the
+// benchmark's own packages (bench/package.json), which the page's build
+// does not install: `cmake --build build/web --target bench_packages`.
+async function lighthouseScores() {
+    let lighthouse, launch;
+    try {
+        ({ default: lighthouse } = await import("lighthouse"));
+        ({ launch } = await import("chrome-launcher"));
+    } catch {
+        console.log("\nLighthouse is not installed: cmake --build build/web --target bench_packages");
+        return;
+    }
+    const flags = ["--headless=new", "--disable-gpu", "--no-first-run", "--disable-background-networking",
+                   "--disable-component-update", "--disable-sync", ...(process.getuid?.() === 0 ? ["--no-sandbox"] : [])];
+    const lowest = {};
+    for (let run = 0; run < runs; run += 1) {
+        const chrome = await launch({ chromePath: chromiumPath(), chromeFlags: flags });
+        try {
+            const { lhr } = await lighthouse(`${url}site/`, { port: chrome.port, logLevel: "error", output: "json" });
+            for (const [id, { title, score }] of Object.entries(lhr.categories)) {
+                lowest[title] = Math.min(lowest[title] ?? 100, Math.round(score * 100));
+                if (score < 1) {
+                    const failed = Object.values(lhr.audits)
+                        .filter((audit) => audit.score !== null && audit.score < 1 &&
+                                lhr.categories[id].auditRefs.some((ref) => ref.id === audit.id && ref.weight > 0))
+                        .map((audit) => audit.id);
+                    console.log(`run ${run + 1}, ${title}: ${Math.round(score * 100)} (${failed.join(", ")})`);
+                }
+            }
+        } finally {
+            await chrome.kill();
+        }
+    }
+    console.log("");
+    console.log(`| Lighthouse, mobile, served site, lowest of ${runs} | ${Object.keys(lowest).join(" | ")} |`);
+    console.log(`|---|${Object.keys(lowest).map(() => "---:|").join("")}`);
+    console.log(`| score | ${Object.values(lowest).join(" | ")} |`);
+}
+
 try {
     for (const [name, { path }] of Object.entries(pages)) {
         for (const profile of profiles) {
@@ -119,6 +161,7 @@ try {
                         `${profile.goal === undefined ? "" : `≤ ${ms(profile.goal)}`} |`);
         }
     }
+    await lighthouseScores();
 } finally {
     await browser.close();
     server.kill();

@@ -145,10 +145,16 @@ export class Terminal {
         return !window.getSelection().isCollapsed || this.line.selectionStart !== this.line.selectionEnd;
     }
 
+    // A paste of one line is the field's own; one with line ends is typed
+    // here, line by line.
     #paste(event) {
+        const pasted = event.clipboardData?.getData("text/plain") ?? "";
+        if (!/[\r\n]/.test(pasted)) {
+            return;
+        }
         event.preventDefault();
         const { lines, value, cursor } = paste(this.line.value, this.line.selectionStart, this.line.selectionEnd,
-                                               event.clipboardData.getData("text/plain"));
+                                               pasted);
         this.line.value = value;
         if (lines.length > 0) {
             this.#send(lines);
