@@ -189,8 +189,10 @@ export async function pictureLayout(pane) {
             const unstroked = style.stroke === "none" || /^rgba\(.*, 0\)$/.test(style.stroke);
             return { part: shape.getAttribute("class"), colour: unstroked ? style.fill : style.stroke };
         });
+        const grid = svg.querySelector("[data-part=grid]");
         return {
             labels, points, colours,
+            gridColour: grid === null ? null : getComputedStyle(grid).stroke,
             dots: Array.from(svg.querySelectorAll(".dot"), (dot) => box(dot.getBoundingClientRect())),
             background: getComputedStyle(section).backgroundColor,
             picture: box(svg.getBoundingClientRect()),

@@ -212,6 +212,15 @@ export function checkLayout(layout, smallest = 12) {
             problems.push(`the ${part} has a contrast of ${contrast(colour, layout.background).toFixed(2)}`);
         }
     }
+    // A grid that a projector shows, and ticks that take a quarter of the
+    // picture's width at the most.
+    if (layout.gridColour !== null && contrast(layout.gridColour, layout.background) < 1.5) {
+        problems.push(`the grid has a contrast of ${contrast(layout.gridColour, layout.background).toFixed(2)}`);
+    }
+    const quarter = (layout.picture.right - layout.picture.left) / 4;
+    for (const tick of layout.labels.filter((label) => label.tick && label.box.right - label.box.left > quarter)) {
+        problems.push(`the tick "${tick.text}" is wider than a quarter of the picture`);
+    }
     const { picture, terminal, viewport } = layout;
     if (picture.top < -0.5 || picture.bottom > viewport.height + 0.5 || picture.right > viewport.width + 0.5) {
         problems.push(`the picture (${Math.round(picture.top)}..${Math.round(picture.bottom)} px) is not in the viewport`);
