@@ -2,6 +2,7 @@
 // program's runs (runner.js) to its terminal (terminal.js), its status and
 // the view of the latest result (result-view.js), in the visitor's
 // language (language.js).
+import { Announcer } from "./announcer.js";
 import { copyText } from "./clipboard.js";
 import { linkTo } from "./links.js";
 import { readResult } from "./results.js";
@@ -9,6 +10,17 @@ import { ResultView } from "./result-view.js";
 import { Runner, interruptedStatus } from "./runner.js";
 import { Status } from "./status.js";
 import { Terminal } from "./terminal.js";
+
+// Copy: the transcript to the clipboard, or, where the browser lets no
+// page copy, selected for the visitor to copy.
+async function copyTranscript(terminal, status) {
+    if (await copyText(terminal.text)) {
+        status.notice((t) => t.copied);
+    } else {
+        window.getSelection().selectAllChildren(terminal.element.querySelector(".transcript"));
+        status.notice((t) => t.selectedToCopy);
+    }
+}
 
 export class Pane {
     #runs = 0;
@@ -21,15 +33,22 @@ export class Pane {
         const part = (name) => section.querySelector(`.${name}`);
         this.status = new Status(section, language);
         Object.assign(this, { help: part("help"), again: part("run-again"),
-                              copy: part("copy"), link: part("link"), announcement: part("announcement") });
+                              copy: part("copy"), link: part("link") });
+        this.announcer = new Announcer(section, language);
         this.terminal = new Terminal(section, {
             lines: (lines) => this.#lines(lines),
-            chunk: (text) => this.runner.deliver(text),
+            chunk: (text) => {
+                this.announcer.sent();
+                this.runner.deliver(text);
+            },
             interrupt: () => this.runner.interrupt(),
         });
         this.runner = new Runner(this.name, {
             started: () => this.#started(),
-            written: (stream, text) => this.terminal.show(text),
+            written: (stream, text) => {
+                this.terminal.show(text);
+                this.announcer.heard(text);
+            },
             waiting: () => this.#waiting(),
             ended: (outcome) => this.#ended(outcome),
             failed: (error) => this.status.failed((t) => t.status.failed(this.name, error.message), error),
@@ -44,7 +63,7 @@ export class Pane {
             this.runner.start();
             this.terminal.focus();
         });
-        this.copy.addEventListener("click", () => this.#copy());
+        this.copy.addEventListener("click", () => copyTranscript(this.terminal, this.status));
         // A page opened from a file has no address that another could open.
         this.link.addEventListener("click", (event) => {
             if (window.location.protocol === "file:") {
@@ -87,6 +106,7 @@ export class Pane {
     // Lines sent: after a run has ended they are typed ahead for the next
     // one, which starts at once; Enter on an empty line just starts it.
     #lines(lines) {
+        this.announcer.sent();
         const startsRun = !this.runner.running && this.runner.loaded;
         if (!(startsRun && lines.length === 1 && lines[0] === "")) {
             for (const line of lines) {
@@ -111,6 +131,10 @@ export class Pane {
 
     #waiting() {
         this.status.set("waiting", (t) => t.status.waiting);
+        const prompt = this.announcer.now();
+        if (prompt.trim() !== "") {
+            this.terminal.describe(prompt.trim().split("\n").at(-1));
+        }
         if (this.#linked !== undefined) {
             const line = this.#linked;
             this.#linked = undefined;
@@ -118,8 +142,13 @@ export class Pane {
         }
     }
 
-    #ended({ status, stdout, stderr, input, result }) {
+    #ended({ status, stdout, stderr, input }) {
         const t = this.language.words();
+        if (status === interruptedStatus) {
+            this.announcer.say(t.status.interrupted());
+        } else {
+            this.announcer.now();
+        }
         this.section.dataset.exitStatus = String(status);
         this.again.hidden = false;
         // The buttons first, so that the picture is brought into view where
@@ -128,31 +157,17 @@ export class Pane {
         this.link.hidden = link === null;
         this.link.href = link ?? "";
         if (status === 0) {
-            this.status.set("ended", (w) => `${w.status.finished(status)} ${w.status.again}`);
-            this.announcement.textContent = result;
+            this.status.set("ended", (w) => `${w.status.finished()} ${w.status.again}`, status);
             this.result = readResult(this.name, stdout, input);
             this.view.show(this.result, t);
             this.view.bringIntoView(this.terminal.element);
         } else {
             // The program's message is its own, never translated.
             const message = stderr.trim().replace(`${this.name}: `, "");
-            const outcome = (w) => (status === interruptedStatus ? w.status.interrupted(status)
-                                                                  : w.status.error(message, status));
-            this.status.set("ended", (w) => `${outcome(w)} ${w.status.again}`);
-            this.announcement.textContent = outcome(t);
+            const outcome = (w) => (status === interruptedStatus ? w.status.interrupted() : w.status.error(message));
+            this.status.set("ended", (w) => `${outcome(w)} ${w.status.again}`, status);
             this.result = null;
             this.view.show(null, t);
-        }
-    }
-
-    // Copy: the transcript to the clipboard, or, where the browser lets no
-    // page copy, selected for the visitor to copy.
-    async #copy() {
-        if (await copyText(this.terminal.text)) {
-            this.status.notice((t) => t.copied);
-        } else {
-            window.getSelection().selectAllChildren(this.terminal.element.querySelector(".transcript"));
-            this.status.notice((t) => t.selectedToCopy);
         }
     }
 }

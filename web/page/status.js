@@ -15,9 +15,12 @@ export class Status {
         return this.section.dataset.state;
     }
 
-    set(state, text) {
+    // `exitStatus`, where the program has ended, goes in the status's
+    // title, for whoever wants the number.
+    set(state, text, exitStatus = null) {
         this.section.dataset.state = state;
         this.#text = text;
+        this.exitStatus = exitStatus;
         this.translate();
     }
 
@@ -37,6 +40,12 @@ export class Status {
     }
 
     translate() {
-        this.element.textContent = this.#text(this.language.words());
+        const t = this.language.words();
+        this.element.textContent = this.#text(t);
+        if (this.exitStatus === null) {
+            this.element.removeAttribute("title");
+        } else {
+            this.element.title = t.status.exitStatus(this.exitStatus);
+        }
     }
 }

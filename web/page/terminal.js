@@ -14,7 +14,8 @@ import { killToStart, killWordBefore, paste } from "./line-editing.js";
 // The field for the line being typed, and its cursor: the text field's
 // own is hidden, so that this one can stop blinking where the visitor asks
 // for less motion.
-function lineField() {
+// The prompt that waits for the line, hidden, describes it.
+function lineField(program) {
     const line = document.createElement("input");
     Object.assign(line, { type: "text", autocomplete: "off", spellcheck: false, size: 2, placeholder: " " });
     line.setAttribute("autocapitalize", "off");
@@ -24,8 +25,37 @@ function lineField() {
     caret.hidden = true;  // until the line has the focus
     const field = document.createElement("span");
     field.className = "line";
+    const prompt = Object.assign(document.createElement("span"), { hidden: true, lang: "cs", id: `${program}-prompt` });
+    line.setAttribute("aria-describedby", prompt.id);
     field.append(line, caret);
-    return { field, line, caret };
+    return { field, line, caret, prompt };
+}
+
+// A click in the terminal, with nothing selected, goes to the line; and
+// after a selection in the transcript, what is typed still goes there,
+// while Ctrl-C still copies the selection.
+function keepTheKeyboard(terminal, line) {
+    terminal.addEventListener("click", () => {
+        if (window.getSelection().isCollapsed) {
+            line.focus();
+        }
+    });
+    terminal.addEventListener("keydown", (event) => {
+        if (event.target !== line && !event.ctrlKey && !event.metaKey && !event.altKey) {
+            line.focus();
+        }
+    });
+}
+
+// Whether anything is selected, in the page or in the line.
+const hasSelection = (line) => !window.getSelection().isCollapsed || line.selectionStart !== line.selectionEnd;
+
+// The cursor after the character before it, in the terminal's monospaced
+// font; on a selection or away from the field, none.
+function placeCaret(line, caret) {
+    const at = line.selectionStart ?? 0;
+    caret.style.setProperty("--column", [...line.value.slice(0, at)].length);
+    caret.hidden = document.activeElement !== line || at !== line.selectionEnd;
 }
 
 export class Terminal {
@@ -38,22 +68,19 @@ export class Terminal {
         this.handlers = handlers;
         this.element = section.querySelector(".terminal");
         this.transcript = document.createTextNode("");
-        const { field, line, caret } = lineField();
-        Object.assign(this, { line, caret });
+        const { field, line, caret, prompt } = lineField(section.dataset.program);
+        Object.assign(this, { line, caret, prompt });
         section.querySelector(".transcript").append(this.transcript, field);
+        this.element.after(prompt);
 
         this.line.addEventListener("keydown", (event) => this.#key(event));
         this.line.addEventListener("paste", (event) => this.#paste(event));
         this.line.addEventListener("input", () => this.#fitLine());
         for (const event of ["keyup", "select", "focus", "blur", "pointerup"]) {
-            this.line.addEventListener(event, () => this.#moveCaret());
+            this.line.addEventListener(event, () => placeCaret(this.line, this.caret));
         }
-        document.addEventListener("selectionchange", () => this.#moveCaret());
-        this.element.addEventListener("click", () => {
-            if (window.getSelection().isCollapsed) {
-                this.line.focus();
-            }
-        });
+        document.addEventListener("selectionchange", () => placeCaret(this.line, this.caret));
+        keepTheKeyboard(this.element, this.line);
     }
 
     // All that the terminal shows, but the line being typed.
@@ -76,9 +103,14 @@ export class Terminal {
         this.#actions.enter();
     }
 
-    // What a screen reader calls the line being typed.
+    // What a screen reader calls the line being typed, and the prompt that
+    // waits for it, which describes it.
     label(text) {
         this.line.setAttribute("aria-label", text);
+    }
+
+    describe(prompt) {
+        this.prompt.textContent = prompt;
     }
 
     // The line's text, taken out of the field.
@@ -111,7 +143,7 @@ export class Terminal {
             this.handlers.chunk(text);
         },
         interrupt: () => {
-            if (this.#hasSelection()) {
+            if (hasSelection(this.line)) {
                 return false;  // Ctrl-C copies
             }
             this.show(`${this.#take()}^C\n`);
@@ -135,14 +167,15 @@ export class Terminal {
     };
 
     #key(event) {
+        // A key of an input method's composition is the input method's:
+        // Enter there commits the composition and sends nothing.
+        if (event.isComposing || event.keyCode === 229) {
+            return;
+        }
         const binding = bindings.find(({ matches }) => matches?.(event));
         if (binding !== undefined && this.#actions[binding.action](event) !== false) {
             event.preventDefault();
         }
-    }
-
-    #hasSelection() {
-        return !window.getSelection().isCollapsed || this.line.selectionStart !== this.line.selectionEnd;
     }
 
     // A paste of one line is the field's own; one with line ends is typed
@@ -165,14 +198,6 @@ export class Terminal {
     // As wide as what is typed, so that it stands after the prompt.
     #fitLine() {
         this.line.size = Math.max(2, [...this.line.value].length + 1);
-        this.#moveCaret();
-    }
-
-    // The cursor after the character before it, in the terminal's
-    // monospaced font; on a selection or away from the field, none.
-    #moveCaret() {
-        const at = this.line.selectionStart ?? 0;
-        this.caret.style.setProperty("--column", [...this.line.value.slice(0, at)].length);
-        this.caret.hidden = document.activeElement !== this.line || at !== this.line.selectionEnd;
+        placeCaret(this.line, this.caret);
     }
 }

@@ -14,7 +14,8 @@ export function drawAxes(figure) {
     for (const { value, text } of plane.ticks.y.values) {
         const at = figure.y(value);
         figure.layers.grid.push(node("line", { class: "grid", "data-part": "grid", x1: first, y1: at, x2: last, y2: at }));
-        yBoxes.push(figure.fixedText({ class: "scale", "data-part": "tick", "data-axis": "y", "data-value": value }, text,
+        yBoxes.push(figure.fixedText({ class: "scale", "data-part": "tick", "data-axis": "y", "data-value": value,
+                                       "aria-hidden": "true" }, text,
                                      ({ width: w, height }) => [first - gap - w, at - height / 2]));
     }
     // Centred under its grid line, within the picture.
@@ -32,19 +33,19 @@ export function drawAxes(figure) {
     plane.bottomRow += top - (high + gap);
     for (const { value, text, at, left } of xPlaces) {
         figure.layers.grid.push(node("line", { class: "grid", "data-part": "grid", x1: at, y1: low, x2: at, y2: high }));
-        figure.fixedText({ class: "scale", "data-part": "tick", "data-axis": "x", "data-value": value }, text,
-                         () => [left, top]);
+        figure.fixedText({ class: "scale", "data-part": "tick", "data-axis": "x", "data-value": value,
+                           "aria-hidden": "true" }, text, () => [left, top]);
     }
     // The x axis's common part ("× 10⁹", "2147483000 +") in a row of its
     // own under the ticks, at the right; the y axis's in the row above.
     let next = plane.bottomRow;
     if (plane.ticks.x.common !== "") {
         const row = next;
-        figure.fixedText({ class: "scale" }, plane.ticks.x.common, ({ width: w }) => [last - w, row]);
+        figure.fixedText({ class: "scale", "aria-hidden": "true" }, plane.ticks.x.common, ({ width: w }) => [last - w, row]);
         next += Math.ceil(font.size * 1.5);
     }
     if (plane.ticks.y.common !== "") {
-        figure.fixedText({ class: "scale" }, plane.ticks.y.common, () => [0, 0]);
+        figure.fixedText({ class: "scale", "aria-hidden": "true" }, plane.ticks.y.common, () => [0, 0]);
     }
     figure.notesRow = next;
     // Each axis where it crosses the plot, and its name at its end.

@@ -34,7 +34,8 @@ test(`${program}, the language switch`, { timeout }, async () => {
     const inCzech = await words();
     assert.equal(inCzech.lang, "cs");
     assert.match(inCzech.help, /[Vv]ýzva/);
-    assert.ok(inCzech.status.startsWith("Skončil (návratový kód 0)."), inCzech.status);
+    assert.ok(inCzech.status.startsWith("Skončil."), inCzech.status);
+    assert.equal(await pane.locator("[data-testid=status]").getAttribute("title"), "návratový kód 0");
     // The button names the other language in that language.
     assert.equal(await languageButton.textContent(), "English");
     assert.equal(await languageButton.getAttribute("lang"), "en");
@@ -42,7 +43,8 @@ test(`${program}, the language switch`, { timeout }, async () => {
     const inEnglish = await words();
     assert.equal(inEnglish.lang, "en");
     assert.match(inEnglish.help, /prompt/);
-    assert.ok(inEnglish.status.startsWith("Finished (exit status 0)."), inEnglish.status);
+    assert.ok(inEnglish.status.startsWith("Finished."), inEnglish.status);
+    assert.equal(await pane.locator("[data-testid=status]").getAttribute("title"), "exit status 0");
     assert.equal(await languageButton.textContent(), "Čeština");
     assert.equal(await languageButton.getAttribute("lang"), "cs");
     assert.notEqual(inEnglish.title, inCzech.title);
@@ -270,7 +272,8 @@ test(`${program}, a stored language of another page`, { timeout }, async () => {
 });
 
 // After an error the status says what the program said, in its words and
-// once, without its name.
+// once, without its name, in the learner's words, with the exit status in
+// its title; the program's message is announced as it wrote it.
 test(`${program}, the status after an error`, { timeout }, async () => {
     const pane = await open(1280);
     await readyToType(pane);
@@ -278,7 +281,8 @@ test(`${program}, the status after an error`, { timeout }, async () => {
     await pane.and(session.page.locator("[data-state=ended]")).waitFor();
     const [, message] = nativeTypedAhead("x\n").shown.match(new RegExp(`${program}: (.*)$`, "m"));
     assert.equal(await pane.locator("[data-testid=status]").textContent(),
-                 `Chyba: ${message} (návratový kód 1). Enter nebo tlačítko jej spustí znovu.`);
-    assert.equal(await pane.locator("[data-testid=announcement]").textContent(), `Chyba: ${message} (návratový kód 1).`);
+                 `Skončil s chybou: ${message}. Enter nebo tlačítko jej spustí znovu.`);
+    assert.equal(await pane.locator("[data-testid=status]").getAttribute("title"), "návratový kód 1");
+    assert.equal((await pane.locator("[data-testid=announcement]").textContent()).trim(), `${program}: ${message}`);
     assert.deepEqual(session.errors, []);
 });

@@ -29,3 +29,4 @@ import "./runs.mjs";
 import "./features.mjs";
 import "./picture-features.mjs";
 import "./classroom.mjs";
+import "./screen-reader.mjs";

@@ -19,6 +19,20 @@ test("Up recalls the newest line first, Down goes back to what was typed", () =>
     assert.equal(history.recall(-1, "draft"), null);
 });
 
+test("a recalled line that was edited stays edited until a line is sent", () => {
+    const history = new History();
+    history.push("1 1");
+    history.push("2 2");
+    assert.equal(history.recall(1, ""), "2 2");
+    assert.equal(history.recall(1, "2 5"), "1 1");
+    assert.equal(history.recall(-1, "1 1"), "2 5");
+    assert.equal(history.recall(-1, "2 5"), "");
+    assert.equal(history.recall(1, ""), "2 5");
+    history.push("2 5");
+    assert.equal(history.recall(1, ""), "2 5");
+    assert.equal(history.recall(1, "2 5"), "2 2");
+});
+
 test("Ctrl-U kills the line before the cursor only", () => {
     assert.deepEqual(killToStart("9 9 3 4", 4), { value: "3 4", cursor: 0 });
     assert.deepEqual(killToStart("3 4", 3), { value: "", cursor: 0 });

@@ -1,0 +1,75 @@
+// The terminal for everyone: what a screen reader hears after each prompt
+// and what it calls the line, the languages that the page marks, typing
+// after a mouse selection, and an input method's Enter.
+import assert from "node:assert/strict";
+import { test } from "node:test";
+import { act, open, readyToType, session, settled } from "./browser.mjs";
+import { cases } from "./cases.mjs";
+import { expected, firstPrompt } from "./native.mjs";
+import { program } from "./setup.mjs";
+
+const timeout = 60_000;
+
+// Each prompt is announced as it appears, and describes the line; then the
+// result.  The programs' words are marked Czech in both languages; the
+// ticks' values are hidden from the accessibility tree.
+for (const language of ["cs", "en"]) {
+    test(`${program}, what a screen reader hears, ${language}`, { timeout }, async () => {
+        const pane = await open(1280, "", { language });
+        await readyToType(pane);
+        const announcement = pane.locator("[data-testid=announcement]");
+        const prompt = firstPrompt().trim().split("\n").at(-1);
+        assert.equal((await announcement.textContent()).trim(), firstPrompt().trim());
+        const described = await pane.locator(".line input").evaluate((line) =>
+            document.getElementById(line.getAttribute("aria-describedby"))?.textContent);
+        assert.equal(described, prompt);
+        const [first] = cases[program];
+        await act(session.page, pane, first.page, 1280);
+        const { shown, last } = expected(first);
+        await settled(pane, shown, false);
+        const lastLine = last.shown.trim().split("\n").at(-1);
+        assert.ok((await announcement.textContent()).includes(lastLine), await announcement.textContent());
+        assert.equal(await announcement.getAttribute("lang"), "cs");
+        assert.equal(await pane.locator(".transcript").getAttribute("lang"), "cs");
+        const unhidden = await pane.locator("[data-part=tick]").evaluateAll((ticks) => ticks
+            .filter((tick) => tick.getAttribute("aria-hidden") !== "true").length);
+        assert.equal(unhidden, 0);
+        assert.deepEqual(session.errors, []);
+    });
+}
+
+// After a mouse selection in the transcript, what is typed goes to the
+// line, as at a terminal.
+test(`${program}, typing after a mouse selection`, { timeout }, async () => {
+    const pane = await open(1280);
+    await readyToType(pane);
+    const box = await pane.locator(".transcript").boundingBox();
+    await session.page.mouse.move(box.x + 2, box.y + 6);
+    await session.page.mouse.down();
+    await session.page.mouse.move(box.x + 80, box.y + 6, { steps: 5 });
+    await session.page.mouse.up();
+    assert.ok(await session.page.evaluate(() => !window.getSelection().isCollapsed), "nothing was selected");
+    const [first] = cases[program];
+    await act(session.page, pane, first.page, 1280);
+    const { shown } = expected(first);
+    const state = await settled(pane, shown, false);
+    assert.equal(state.transcript, shown);
+    assert.deepEqual(session.errors, []);
+});
+
+// Enter during an input method's composition commits the composition and
+// sends nothing.
+test(`${program}, Enter in an input method's composition`, { timeout }, async () => {
+    const pane = await open(1280);
+    await readyToType(pane);
+    await session.page.keyboard.type("3");
+    const line = pane.locator(".line input");
+    await line.evaluate((field) => {
+        field.dispatchEvent(new KeyboardEvent("keydown", { key: "Enter", isComposing: true, bubbles: true, cancelable: true }));
+        field.dispatchEvent(new KeyboardEvent("keydown", { key: "Enter", keyCode: 229, bubbles: true, cancelable: true }));
+    });
+    assert.equal(await line.inputValue(), "3");
+    assert.equal(await pane.getAttribute("data-state"), "waiting");
+    assert.equal(await pane.locator(".transcript").evaluate((node) => node.firstChild.data), firstPrompt());
+    assert.deepEqual(session.errors, []);
+});
