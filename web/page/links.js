@@ -15,8 +15,10 @@ export function linkTo(program, typed) {
 }
 
 // What the address's `hash` asks for: the pane of one of `programs` and
-// the line to type there, in printable ASCII and at most `longestLink`
-// long; or null for any other hash.
+// the text to type there, as it is written, characters outside ASCII and
+// line ends included (each line end sends a line), with no other control
+// characters, at most `longestLink` characters long; or null for any
+// other hash.
 export function parseLink(hash, programs) {
     const found = hash.match(/^#([a-z]+)=(.*)$/);
     if (found === null || !programs.includes(found[1])) {
@@ -28,5 +30,7 @@ export function parseLink(hash, programs) {
     } catch {
         return null;  // not a link of ours
     }
-    return { program: found[1], line: words.join(" ").replace(/[^\x20-\x7e]/g, "").slice(0, longestLink) };
+    // eslint-disable-next-line no-control-regex
+    const text = words.join(" ").replace(/\r\n?/g, "\n").replace(/[\x00-\x09\x0b-\x1f\x7f]/g, "");
+    return { program: found[1], line: [...text].slice(0, longestLink).join("") };
 }

@@ -22,8 +22,30 @@ async function copyTranscript(terminal, status) {
     }
 }
 
+// Link copies the run's address, which a page opened from a file does not
+// have.
+async function copyLink(event, link, status) {
+    event.preventDefault();
+    const address = new URL(link.getAttribute("href"), window.location.href).href;
+    if (window.location.protocol === "file:") {
+        status.notice((t) => t.noAddress);
+    } else {
+        const copied = await copyText(address);
+        status.notice((t) => (copied ? t.linkCopied : t.linkToCopy(address)));
+    }
+}
+
+// The pane's parts' words, in the words `t` of the visitor's language.
+function nameParts(pane, t) {
+    pane.help.textContent = t.programs[pane.name];
+    pane.terminal.label(t.input(pane.name));
+    pane.again.textContent = t.runAgain;
+    pane.copy.textContent = t.copy;
+    pane.link.textContent = t.link;
+    pane.view.download.textContent = t.downloadPicture;
+}
+
 export class Pane {
-    #runs = 0;
     #linked = undefined;  // a link's line, typed when the program next waits
 
     constructor(section, language) {
@@ -41,7 +63,12 @@ export class Pane {
                 this.announcer.sent();
                 this.runner.deliver(text);
             },
-            interrupt: () => this.runner.interrupt(),
+            // Ctrl-C after the run has ended does nothing to the result.
+            interrupt: () => {
+                const interrupts = this.status.state !== "ended";
+                this.runner.interrupt();
+                return interrupts;
+            },
         });
         this.runner = new Runner(this.name, {
             started: () => this.#started(),
@@ -61,43 +88,36 @@ export class Pane {
         }
         this.again.addEventListener("click", () => {
             this.runner.start();
-            this.terminal.focus();
+            this.terminal.line.focus();
         });
         this.copy.addEventListener("click", () => copyTranscript(this.terminal, this.status));
-        // A page opened from a file has no address that another could open.
-        this.link.addEventListener("click", (event) => {
-            if (window.location.protocol === "file:") {
-                event.preventDefault();
-                this.status.notice((t) => t.noAddress);
-            }
-        });
+        this.link.addEventListener("click", (event) => copyLink(event, this.link, this.status));
         this.status.set("loading", (t) => t.status.loading);
     }
 
     // Every text of the pane, in the visitor's language.
     translate() {
         const t = this.language.words();
-        this.help.textContent = t.programs[this.name];
-        this.terminal.label(t.input(this.name));
-        this.again.textContent = t.runAgain;
-        this.copy.textContent = t.copy;
-        this.link.textContent = t.link;
-        this.view.download.textContent = t.downloadPicture;
+        nameParts(this, t);
         this.status.translate();
         if (this.result !== undefined) {
             this.view.show(this.result, t);
         }
     }
 
-    // A link's line, typed when the program next waits for input: in the
-    // run in progress, or else in a new one.
-    typeLink(line) {
-        this.#linked = line;
+    // A link's text, typed when the program next waits for input: in the
+    // run in progress if it has had none yet, or else in a new one, which
+    // the transcript shows starting after ^C.
+    typeLink(text) {
+        this.#linked = text;
         this.section.scrollIntoView();
-        this.terminal.focus();
+        this.terminal.line.focus();
         this.runner.load();
-        if (this.status.state === "waiting") {
+        if (this.status.state === "waiting" && this.runner.fresh && this.terminal.line.value === "") {
             this.#waiting();
+        } else if (this.runner.running) {
+            this.terminal.cancelLine();
+            this.runner.interrupt();
         } else if (this.status.state === "ended") {
             this.runner.start();
         }
@@ -119,10 +139,7 @@ export class Pane {
     }
 
     #started() {
-        if (this.#runs > 0) {
-            this.terminal.show(`${this.terminal.text.endsWith("\n") ? "" : "\n"}$ ${this.name}\n`);
-        }
-        this.#runs += 1;
+        this.terminal.newRun(this.name);
         this.link.hidden = true;
         this.again.hidden = true;
         delete this.section.dataset.exitStatus;
@@ -151,6 +168,7 @@ export class Pane {
         }
         this.section.dataset.exitStatus = String(status);
         this.again.hidden = false;
+        this.terminal.endLine();
         // The buttons first, so that the picture is brought into view where
         // it stays.
         const link = linkTo(this.name, input);
@@ -168,6 +186,10 @@ export class Pane {
             this.status.set("ended", (w) => `${outcome(w)} ${w.status.again}`, status);
             this.result = null;
             this.view.show(null, t);
+        }
+        // A link that ended this run starts the next.
+        if (this.#linked !== undefined) {
+            this.runner.start();
         }
     }
 }

@@ -52,6 +52,13 @@ export class Runner {
         return this.#run !== null;
     }
 
+    // Whether the run in progress has been given anything yet.
+    get fresh() {
+        return this.#run !== null && !this.#given;
+    }
+
+    #given = false;
+
     // Compiles the program, once, and starts it.
     load() {
         this.#loading ??= compile(this.name).then((module) => {
@@ -76,6 +83,7 @@ export class Runner {
             this.handlers.waiting();
         });
         this.#run = run;
+        this.#given = this.#typedAhead.length > 0;
         this.handlers.started();
         for (const chunk of this.#typedAhead.splice(0)) {
             run.deliver(chunk);
@@ -93,6 +101,7 @@ export class Runner {
             this.#typedAhead.push(chunk);
         } else {
             this.#run.deliver(chunk);
+            this.#given = true;
         }
     }
 

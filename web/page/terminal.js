@@ -8,6 +8,7 @@
 // interrupts.  A pasted text is typed as it stands, each line end
 // delivering a line.
 import { History } from "./history.js";
+import { Transcript } from "./transcript.js";
 import { bindings } from "./keys.js";
 import { killToStart, killWordBefore, paste } from "./line-editing.js";
 
@@ -58,6 +59,18 @@ function placeCaret(line, caret) {
     caret.hidden = document.activeElement !== line || at !== line.selectionEnd;
 }
 
+// A paste of one line is the field's own; one with line ends is typed by
+// the terminal, line by line: the lines that it sends, and the line and
+// the cursor left in the field; or null.
+function pasted(event, line) {
+    const text = event.clipboardData?.getData("text/plain") ?? "";
+    if (!/[\r\n]/.test(text)) {
+        return null;
+    }
+    event.preventDefault();
+    return paste(line.value, line.selectionStart, line.selectionEnd, text);
+}
+
 export class Terminal {
     #history = new History();
 
@@ -67,10 +80,9 @@ export class Terminal {
     constructor(section, handlers) {
         this.handlers = handlers;
         this.element = section.querySelector(".terminal");
-        this.transcript = document.createTextNode("");
         const { field, line, caret, prompt } = lineField(section.dataset.program);
         Object.assign(this, { line, caret, prompt });
-        section.querySelector(".transcript").append(this.transcript, field);
+        this.transcript = new Transcript(section.querySelector(".transcript"), field);
         this.element.after(prompt);
 
         this.line.addEventListener("keydown", (event) => this.#key(event));
@@ -83,24 +95,37 @@ export class Terminal {
         keepTheKeyboard(this.element, this.line);
     }
 
-    // All that the terminal shows, but the line being typed.
+    // All that the terminal shows, but the line being typed and the line
+    // ends that only the screen shows.
     get text() {
-        return this.transcript.data;
+        return this.transcript.text;
     }
 
     show(text) {
-        this.transcript.appendData(text);
+        this.transcript.show(text);
         this.element.scrollTop = this.element.scrollHeight;
     }
 
-    focus() {
-        this.line.focus();
+    // A new run of the program `name`, below the earlier ones.
+    newRun(name) {
+        this.show(this.transcript.newRun(name));
     }
 
-    // Types `line` and Enter, as a link does.
-    type(line) {
-        this.#set(line, line.length);
-        this.#actions.enter();
+    // Ends the last line on the screen after a result that has none.
+    endLine() {
+        this.transcript.endLine();
+    }
+
+    // What is typed in the line, cancelled as Ctrl-C cancels it.
+    cancelLine() {
+        this.show(`${this.#take()}^C\n`);
+    }
+
+    // Types `text` and Enter, as a link does: each line end in it sends a
+    // line.
+    type(text) {
+        this.#set("", 0);
+        this.#send(text.split("\n"));
     }
 
     // What a screen reader calls the line being typed, and the prompt that
@@ -118,6 +143,10 @@ export class Terminal {
         const text = this.line.value;
         this.#set("", 0);
         return text;
+    }
+
+    #apply({ value, cursor }) {
+        this.#set(value, cursor);
     }
 
     #set(value, cursor) {
@@ -146,18 +175,15 @@ export class Terminal {
             if (hasSelection(this.line)) {
                 return false;  // Ctrl-C copies
             }
-            this.show(`${this.#take()}^C\n`);
-            this.handlers.interrupt();
+            if (this.handlers.interrupt()) {
+                this.cancelLine();
+            } else {
+                this.#take();
+            }
             return true;
         },
-        killToStart: () => {
-            const { value, cursor } = killToStart(this.line.value, this.line.selectionEnd);
-            this.#set(value, cursor);
-        },
-        killWord: () => {
-            const { value, cursor } = killWordBefore(this.line.value, this.line.selectionStart);
-            this.#set(value, cursor);
-        },
+        killToStart: () => this.#apply(killToStart(this.line.value, this.line.selectionEnd)),
+        killWord: () => this.#apply(killWordBefore(this.line.value, this.line.selectionStart)),
         recall: (event) => {
             const line = this.#history.recall(event.key === "ArrowUp" ? 1 : -1, this.line.value);
             if (line !== null) {
@@ -178,21 +204,15 @@ export class Terminal {
         }
     }
 
-    // A paste of one line is the field's own; one with line ends is typed
-    // here, line by line.
     #paste(event) {
-        const pasted = event.clipboardData?.getData("text/plain") ?? "";
-        if (!/[\r\n]/.test(pasted)) {
-            return;
+        const typed = pasted(event, this.line);
+        if (typed !== null) {
+            this.line.value = typed.value;
+            if (typed.lines.length > 0) {
+                this.#send(typed.lines);
+            }
+            this.#apply(typed);
         }
-        event.preventDefault();
-        const { lines, value, cursor } = paste(this.line.value, this.line.selectionStart, this.line.selectionEnd,
-                                               pasted);
-        this.line.value = value;
-        if (lines.length > 0) {
-            this.#send(lines);
-        }
-        this.#set(value, cursor);
     }
 
     // As wide as what is typed, so that it stands after the prompt.

@@ -26,6 +26,8 @@ export const texts = {
         copied: "Zkopírováno.",
         selectedToCopy: "Text je vybraný: zkopírujte jej klávesami Ctrl-C.",
         noAddress: "Stránka otevřená ze souboru nemá adresu ke sdílení: pošlete soubor.",
+        linkCopied: "Odkaz je zkopírovaný.",
+        linkToCopy: (address) => `Odkaz: ${address}`,
         status: {
             loading: "Program se načítá; co teď napíšete, dostane.",
             running: "Běží.",
@@ -93,6 +95,8 @@ export const texts = {
         copied: "Copied.",
         selectedToCopy: "The text is selected: copy it with Ctrl-C.",
         noAddress: "A page opened from a file has no address to share: send the file.",
+        linkCopied: "The link is copied.",
+        linkToCopy: (address) => `Link: ${address}`,
         status: {
             loading: "Loading the program; what you type now is kept for it.",
             running: "Running.",

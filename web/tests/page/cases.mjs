@@ -84,10 +84,14 @@ export const cases = {
     ],
 };
 
-// Links: the address types its input into the pane, which runs it.
+// Links: the address types its input into the pane, which runs it; the
+// run's own link (`link`, where it differs) gives the words that it read.
 export const links = {
     dizidarodaz: [{ hash: "0,0,10,0", runs: [{ keys: ["0 0 10 0\n"] }] }],
-    cmodulus: [{ hash: "3,4", runs: [{ keys: ["3 4\n"] }] }, { hash: "3", runs: [{ waitsAfter: "3\n" }] }],
+    cmodulus: [{ hash: "3,4", runs: [{ keys: ["3 4\n"] }] }, { hash: "3", runs: [{ waitsAfter: "3\n" }] },
+               // As typed: a letter outside ASCII, an emoji, a line end.
+               { hash: "3,%C4%8D", runs: [{ keys: ["3 č\n"] }] }, { hash: "%F0%9F%98%80", runs: [{ keys: ["😀\n"] }] },
+               { hash: "3%0A4", runs: [{ keys: ["3\n4\n"] }], link: "3,4" }],
     trigform: [{ hash: "-3,4", runs: [{ keys: ["-3 4\n"] }] }, { hash: "1,x", runs: [{ keys: ["1 x\n"] }] }],
 };
 

@@ -30,3 +30,4 @@ import "./features.mjs";
 import "./picture-features.mjs";
 import "./classroom.mjs";
 import "./screen-reader.mjs";
+import "./terminal-features.mjs";

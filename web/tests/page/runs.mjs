@@ -46,7 +46,7 @@ for (const width of widths) {
                 if (!waiting) {
                     const shownLink = pane.locator("[data-testid=link]");
                     const href = await shownLink.getAttribute("href");
-                    if (href !== hash || !await shownLink.isVisible()) {
+                    if (href !== `#${program}=${link.link ?? link.hash}` || !await shownLink.isVisible()) {
                         problems.push(`the pane links to ${href}${await shownLink.isVisible() ? "" : ", unseen"}`);
                     }
                 }

@@ -11,9 +11,13 @@ test("a link types its words as one line", () => {
     assert.deepEqual(parseLink("#trigform=-3,%2B4", programs), { program: "trigform", line: "-3 +4" });
 });
 
-test("what a link types is printable ASCII, at most a line's length", () => {
-    assert.equal(parseLink("#cmodulus=3,%C4%8D", programs).line, "3 ");
-    assert.equal(parseLink(`#cmodulus=${"9".repeat(500)}`, programs).line.length, longestLink);
+test("a link types its text as it is written, line ends included", () => {
+    assert.equal(parseLink("#cmodulus=3,%C4%8D", programs).line, "3 č");
+    assert.equal(parseLink("#cmodulus=%F0%9F%98%80", programs).line, "😀");
+    assert.equal(parseLink("#cmodulus=3%0A4,5", programs).line, "3\n4 5");
+    assert.equal(parseLink("#cmodulus=3%0D%0A4", programs).line, "3\n4");
+    assert.equal(parseLink("#cmodulus=3%04%1B4", programs).line, "34");
+    assert.equal([...parseLink(`#cmodulus=${"%C4%8D".repeat(500)}`, programs).line].length, longestLink);
 });
 
 test("other addresses are no links", () => {

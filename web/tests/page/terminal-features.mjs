@@ -1,0 +1,76 @@
+// The terminal's runs as a learner works through exercises: a link that
+// arrives mid-dialogue, Link copying the run's address, the next input on
+// a line of its own after a result, and Ctrl-C after the end.
+import assert from "node:assert/strict";
+import { test } from "node:test";
+import { act, open, readyToType, session, settled } from "./browser.mjs";
+import { cases } from "./cases.mjs";
+import { expected, nativeAtTerminal } from "./native.mjs";
+import { program, served } from "./setup.mjs";
+
+const timeout = 60_000;
+const transcript = (pane) => pane.locator(".transcript").evaluate((node) => node.textContent);
+
+// A link that arrives while a dialogue is under way starts a new run with
+// its input, after ^C, and leaves the run before as it was.
+test(`${program}, a link mid-dialogue`, { timeout }, async () => {
+    const pane = await open(1280);
+    await readyToType(pane);
+    const first = cases[program][0];
+    const [firstKeys] = first.runs[0].keys;
+    // dizidarodaz has had its first pair; the others, a number not sent.
+    const unsent = program === "dizidarodaz" ? "" : "9";
+    await act(session.page, pane, [program === "dizidarodaz" ? firstKeys : unsent], 1280);
+    const before = await transcript(pane);
+    const link = { dizidarodaz: ["1,1,2,2", "1 1 2 2\n"], cmodulus: ["3,4", "3 4\n"], trigform: ["-3,4", "-3 4\n"] };
+    const [hash, keys] = link[program];
+    await session.page.evaluate((address) => { window.location.hash = address; }, `#${program}=${hash}`);
+    const run = nativeAtTerminal([keys]);
+    const shown = `${before}${unsent}^C\n$ ${program}\n${run.shown}`;
+    const state = await settled(pane, shown, false);
+    assert.equal(state.transcript, shown);
+    assert.equal(state.status, String(run.status));
+    assert.deepEqual(session.errors, []);
+});
+
+// Link copies the run's address and says so.
+test(`${program}, Link copies the run's address`, { timeout, skip: !served && "the single file has none" }, async () => {
+    const pane = await open(1280);
+    await readyToType(pane);
+    const [first] = cases[program];
+    await act(session.page, pane, first.page, 1280);
+    await pane.and(session.page.locator("[data-state=ended]")).waitFor();
+    const href = await pane.locator("[data-testid=link]").getAttribute("href");
+    await pane.locator("[data-testid=link]").click();
+    await session.page.waitForFunction((name) => document.querySelector(`section[data-program="${name}"] .status-text`)
+        .textContent.includes("Odkaz je zkopírovaný."), program);
+    assert.equal(await session.page.evaluate(() => navigator.clipboard.readText()), new URL(href, session.url).href);
+    assert.equal(await session.page.evaluate(() => window.location.hash), "");
+    assert.deepEqual(session.errors, []);
+});
+
+// After a result that ends without a line end, what is typed next stands
+// on a line of its own, while the transcript's text stays as the program
+// wrote it; Ctrl-C then does nothing to the result.
+test(`${program}, the next input after a result`, { timeout }, async () => {
+    const pane = await open(1280);
+    await readyToType(pane);
+    const first = cases[program][0];
+    await act(session.page, pane, first.page, 1280);
+    const { shown } = expected(first);
+    await settled(pane, shown, false);
+    await act(session.page, pane, ["1 1"], 1280);
+    const [resultBottom, lineTop] = await pane.evaluate((section) => {
+        const text = section.querySelector(".transcript").firstChild;
+        const range = document.createRange();
+        range.setStart(text, Math.max(0, text.data.length - 1));
+        range.setEnd(text, text.data.length);
+        return [range.getBoundingClientRect().bottom, section.querySelector(".line input").getBoundingClientRect().top];
+    });
+    if (!shown.endsWith("\n")) {
+        assert.ok(lineTop >= resultBottom - 1, `the line starts at ${lineTop} px, the result ends at ${resultBottom} px`);
+    }
+    await session.page.keyboard.press("Control+KeyC");
+    assert.equal(await transcript(pane), shown);
+    assert.deepEqual(session.errors, []);
+});
