@@ -7,28 +7,27 @@
 // kill, Up and Down recall earlier lines, and Ctrl-C with nothing selected
 // interrupts.  A pasted text is typed as it stands, each line end
 // delivering a line.
+import { EditableLine } from "./editable-line.js";
 import { History } from "./history.js";
 import { Transcript } from "./transcript.js";
 import { bindings } from "./keys.js";
 import { killToStart, killWordBefore, paste } from "./line-editing.js";
 
-// The field for the line being typed, and its cursor: the text field's
-// own is hidden, so that this one can stop blinking where the visitor asks
-// for less motion.
-// The prompt that waits for the line, hidden, describes it.
+// The field for the line being typed (editable-line.js), and its cursor:
+// the browser's own is hidden, so that this one can stop blinking where
+// the visitor asks for less motion.  The prompt that waits for the line,
+// hidden, describes it.
 function lineField(program) {
-    const line = document.createElement("input");
-    Object.assign(line, { type: "text", autocomplete: "off", spellcheck: false, size: 2, placeholder: " " });
-    line.setAttribute("autocapitalize", "off");
+    const line = new EditableLine();
     const caret = document.createElement("span");
     caret.className = "caret";
     caret.setAttribute("aria-hidden", "true");
     caret.hidden = true;  // until the line has the focus
     const field = document.createElement("span");
     field.className = "line";
+    field.append(line.element, caret);
     const prompt = Object.assign(document.createElement("span"), { hidden: true, lang: "cs", id: `${program}-prompt` });
-    line.setAttribute("aria-describedby", prompt.id);
-    field.append(line, caret);
+    line.element.setAttribute("aria-describedby", prompt.id);
     return { field, line, caret, prompt };
 }
 
@@ -42,7 +41,7 @@ function keepTheKeyboard(terminal, line) {
         }
     });
     terminal.addEventListener("keydown", (event) => {
-        if (event.target !== line && !event.ctrlKey && !event.metaKey && !event.altKey) {
+        if (!line.element.contains(event.target) && !event.ctrlKey && !event.metaKey && !event.altKey) {
             line.focus();
         }
     });
@@ -51,22 +50,23 @@ function keepTheKeyboard(terminal, line) {
 // Whether anything is selected, in the page or in the line.
 const hasSelection = (line) => !window.getSelection().isCollapsed || line.selectionStart !== line.selectionEnd;
 
-// The cursor after the character before it, in the terminal's monospaced
-// font; on a selection or away from the field, none.
+// The cursor at the insertion point, wherever the line wraps; on a
+// selection or away from the line, none.
 function placeCaret(line, caret) {
-    const at = line.selectionStart ?? 0;
-    caret.style.setProperty("--column", [...line.value.slice(0, at)].length);
-    caret.hidden = document.activeElement !== line || at !== line.selectionEnd;
+    caret.hidden = !line.focused || line.selectionStart !== line.selectionEnd;
+    if (!caret.hidden) {
+        const at = line.caretRect();
+        const origin = caret.offsetParent.getBoundingClientRect();
+        caret.style.left = `${at.left - origin.left}px`;
+        caret.style.top = `${at.top - origin.top}px`;
+    }
 }
 
-// A paste of one line is the field's own; one with line ends is typed by
-// the terminal, line by line: the lines that it sends, and the line and
-// the cursor left in the field; or null.
+// A paste is typed by the terminal as it stands, in plain text, each line
+// end in it sending a line: the lines that it sends, and the line and the
+// cursor left in the field.
 function pasted(event, line) {
     const text = event.clipboardData?.getData("text/plain") ?? "";
-    if (!/[\r\n]/.test(text)) {
-        return null;
-    }
     event.preventDefault();
     return paste(line.value, line.selectionStart, line.selectionEnd, text);
 }
@@ -85,11 +85,11 @@ export class Terminal {
         this.transcript = new Transcript(section.querySelector(".transcript"), field);
         this.element.after(prompt);
 
-        this.line.addEventListener("keydown", (event) => this.#key(event));
-        this.line.addEventListener("paste", (event) => this.#paste(event));
-        this.line.addEventListener("input", () => this.#fitLine());
-        for (const event of ["keyup", "select", "focus", "blur", "pointerup"]) {
-            this.line.addEventListener(event, () => placeCaret(this.line, this.caret));
+        const { element } = this.line;
+        element.addEventListener("keydown", (event) => this.#key(event));
+        element.addEventListener("paste", (event) => this.#paste(event));
+        for (const event of ["input", "keyup", "focus", "blur", "pointerup"]) {
+            element.addEventListener(event, () => placeCaret(this.line, this.caret));
         }
         document.addEventListener("selectionchange", () => placeCaret(this.line, this.caret));
         keepTheKeyboard(this.element, this.line);
@@ -131,7 +131,7 @@ export class Terminal {
     // What a screen reader calls the line being typed, and the prompt that
     // waits for it, which describes it.
     label(text) {
-        this.line.setAttribute("aria-label", text);
+        this.line.element.setAttribute("aria-label", text);
     }
 
     describe(prompt) {
@@ -152,7 +152,7 @@ export class Terminal {
     #set(value, cursor) {
         this.line.value = value;
         this.line.setSelectionRange(cursor, cursor);
-        this.#fitLine();
+        placeCaret(this.line, this.caret);
     }
 
     // Lines shown and sent, as Enter sends them.
@@ -206,18 +206,10 @@ export class Terminal {
 
     #paste(event) {
         const typed = pasted(event, this.line);
-        if (typed !== null) {
-            this.line.value = typed.value;
-            if (typed.lines.length > 0) {
-                this.#send(typed.lines);
-            }
-            this.#apply(typed);
+        this.line.value = typed.value;
+        if (typed.lines.length > 0) {
+            this.#send(typed.lines);
         }
-    }
-
-    // As wide as what is typed, so that it stands after the prompt.
-    #fitLine() {
-        this.line.size = Math.max(2, [...this.line.value].length + 1);
-        placeCaret(this.line, this.caret);
+        this.#apply(typed);
     }
 }

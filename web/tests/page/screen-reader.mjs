@@ -20,7 +20,7 @@ for (const language of ["cs", "en"]) {
         const announcement = pane.locator("[data-testid=announcement]");
         const prompt = firstPrompt().trim().split("\n").at(-1);
         assert.equal((await announcement.textContent()).trim(), firstPrompt().trim());
-        const described = await pane.locator(".line input").evaluate((line) =>
+        const described = await pane.locator(".typed").evaluate((line) =>
             document.getElementById(line.getAttribute("aria-describedby"))?.textContent);
         assert.equal(described, prompt);
         const [first] = cases[program];
@@ -63,12 +63,12 @@ test(`${program}, Enter in an input method's composition`, { timeout }, async ()
     const pane = await open(1280);
     await readyToType(pane);
     await session.page.keyboard.type("3");
-    const line = pane.locator(".line input");
+    const line = pane.locator(".typed");
     await line.evaluate((field) => {
         field.dispatchEvent(new KeyboardEvent("keydown", { key: "Enter", isComposing: true, bubbles: true, cancelable: true }));
         field.dispatchEvent(new KeyboardEvent("keydown", { key: "Enter", keyCode: 229, bubbles: true, cancelable: true }));
     });
-    assert.equal(await line.inputValue(), "3");
+    assert.equal(await line.textContent(), "3");
     assert.equal(await pane.getAttribute("data-state"), "waiting");
     assert.equal(await pane.locator(".transcript").evaluate((node) => node.firstChild.data), firstPrompt());
     assert.deepEqual(session.errors, []);

@@ -9,7 +9,12 @@ import { expected, nativeAtTerminal } from "./native.mjs";
 import { program, served } from "./setup.mjs";
 
 const timeout = 60_000;
-const transcript = (pane) => pane.locator(".transcript").evaluate((node) => node.textContent);
+// The transcript, without the line being typed.
+const transcript = (pane) => pane.locator(".transcript").evaluate((node) => {
+    const copy = node.cloneNode(true);
+    copy.querySelector(".typed")?.remove();
+    return copy.textContent;
+});
 
 // A link that arrives while a dialogue is under way starts a new run with
 // its input, after ^C, and leaves the run before as it was.
@@ -65,7 +70,7 @@ test(`${program}, the next input after a result`, { timeout }, async () => {
         const range = document.createRange();
         range.setStart(text, Math.max(0, text.data.length - 1));
         range.setEnd(text, text.data.length);
-        return [range.getBoundingClientRect().bottom, section.querySelector(".line input").getBoundingClientRect().top];
+        return [range.getBoundingClientRect().bottom, section.querySelector(".typed").getBoundingClientRect().top];
     });
     if (!shown.endsWith("\n")) {
         assert.ok(lineTop >= resultBottom - 1, `the line starts at ${lineTop} px, the result ends at ${resultBottom} px`);
@@ -74,3 +79,41 @@ test(`${program}, the next input after a result`, { timeout }, async () => {
     assert.equal(await transcript(pane), shown);
     assert.deepEqual(session.errors, []);
 });
+
+// A line longer than the terminal wraps inside it, as at a terminal, its
+// start in view, and the cursor stands at the insertion point wherever it
+// is moved.
+for (const width of [360, 1280]) {
+    test(`${program}, a long line at ${width} px`, { timeout }, async () => {
+        const pane = await open(width);
+        await readyToType(pane);
+        await session.page.keyboard.type("12345678 ".repeat(20));
+        const check = () => pane.evaluate((section) => {
+            // The terminal's box, and a blank's width, which a wrapped line's
+            // last blank may hang into, unseen.
+            const terminal = section.querySelector(".terminal").getBoundingClientRect();
+            const blank = section.querySelector(".caret").getBoundingClientRect().width;
+            const typed = section.querySelector(".typed");
+            const rows = Array.from(typed.getClientRects());
+            const selection = window.getSelection();
+            const range = document.createRange();
+            range.setStart(selection.focusNode, selection.focusOffset);
+            const at = range.getClientRects()[0] ?? typed.getBoundingClientRect();
+            const caret = section.querySelector(".caret").getBoundingClientRect();
+            return { rows: rows.length, outside: rows.filter((r) => r.left < terminal.left - 0.5 || r.right > terminal.right + blank).length,
+                     off: Math.hypot(caret.left - at.left, caret.top - at.top) };
+        });
+        const atEnd = await check();
+        assert.ok(atEnd.rows > 1, "the line does not wrap");
+        assert.equal(atEnd.outside, 0);
+        assert.ok(atEnd.off < 2, `the cursor is ${atEnd.off.toFixed(1)} px from the insertion point`);
+        for (let i = 0; i < 40; i += 1) {
+            await session.page.keyboard.press("ArrowLeft");
+        }
+        const moved = await check();
+        assert.ok(moved.off < 2, `after moving left, the cursor is ${moved.off.toFixed(1)} px from the insertion point`);
+        await session.page.keyboard.press("Home");
+        assert.ok((await check()).off < 2, "after Home, the cursor is away from the insertion point");
+        assert.deepEqual(session.errors, []);
+    });
+}
