@@ -142,7 +142,6 @@ export class Pane {
         this.terminal.newRun(this.name);
         this.link.hidden = true;
         this.again.hidden = true;
-        delete this.section.dataset.exitStatus;
         this.status.set("running", (t) => t.status.running);
     }
 
@@ -166,7 +165,6 @@ export class Pane {
         } else {
             this.announcer.now();
         }
-        this.section.dataset.exitStatus = String(status);
         this.again.hidden = false;
         this.terminal.endLine();
         // The buttons first, so that the picture is brought into view where

@@ -31,8 +31,9 @@ export class ResultView {
         this.words = words;
         this.svg.toggleAttribute("hidden", result === null);
         let picture = null;
-        const font = result === null ? null : measureFont(this.svg);
+        let font = null;
         if (result !== null) {
+            font = measureFont(this.svg);
             const width = Math.round(this.svg.getBoundingClientRect().width) || 400;
             picture = layOutPicture(result, { width, font, words: words.picture, id: this.svg.id });
             drawInto(this.svg, picture);

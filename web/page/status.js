@@ -1,5 +1,6 @@
 // A pane's state (data-state, which the tests and the page's own code
-// read) and its status line, as a function of the words of the visitor's
+// read), a run's exit status where it has ended (data-exit-status), and
+// its status line, as a function of the words of the visitor's
 // language, so that a switch of language writes it again; with a word
 // after it, until the status changes.
 export class Status {
@@ -19,6 +20,11 @@ export class Status {
     // title, for whoever wants the number.
     set(state, text, exitStatus = null) {
         this.section.dataset.state = state;
+        if (exitStatus === null) {
+            delete this.section.dataset.exitStatus;
+        } else {
+            this.section.dataset.exitStatus = String(exitStatus);
+        }
         this.#text = text;
         this.exitStatus = exitStatus;
         this.translate();
