@@ -65,8 +65,8 @@ export async function readyToType(pane) {
 
 // Opens the page anew at `width` (and `hash`), `height` high, in light or
 // dark mode and in `language`, which the page remembers from the test
-// before, and returns the program's pane.  A switch that does not take is
-// an error.
+// before, and returns the program's pane.  A language that does not take
+// is an error.
 export async function open(width, hash = "", { height = 900, colorScheme = "light", language = defaultLanguage } = {}) {
     const { page } = session;
     await page.goto("about:blank");
@@ -74,8 +74,11 @@ export async function open(width, hash = "", { height = 900, colorScheme = "ligh
     await page.setViewportSize({ width, height });
     await page.emulateMedia({ colorScheme, reducedMotion: "no-preference" });
     await page.goto(`${session.url}${hash}`);
+    // The language as the page remembers it, set for the page to read as
+    // it starts (the switch itself has a test of its own): a click on the
+    // switch could come before or after the page's script takes it over.
     if (await page.locator("html").getAttribute("lang") !== language) {
-        await page.locator("[data-testid=language]").click();
+        await page.evaluate((code) => localStorage.setItem("language", code), language);
         await page.reload();
     }
     const lang = await page.locator("html").getAttribute("lang");
