@@ -1,22 +1,30 @@
-// The browser that the page tests drive (Debian's Chromium, through
-// playwright-core): one page for the tests, whose errors and requests to
-// other hosts are kept in `session.errors`; opening the page at a size and
-// in a language and colour scheme; typing and pasting as a user does; and
-// reading back what the pane shows.
+// The browser that the page tests drive, in the engine that the command
+// names (engines/): one page for the tests, whose errors and requests to
+// other hosts are kept in `session.errors`; opening the page at a size, in
+// a language, a colour scheme and the other settings that a visitor's
+// browser may have; typing and pasting as a user does; and reading back
+// what the pane shows.
 import { before, after } from "node:test";
-import { readFile } from "node:fs/promises";
 import { createRequire } from "node:module";
 import { pathToFileURL } from "node:url";
-import { chromium } from "playwright-core";
-import { chromiumPath } from "../../tools/chromium.mjs";
 import { serve } from "../../tools/serve.mjs";
 import { defaultLanguage } from "../../page/texts.js";
 import { backspace, ctrlD, enter, widths } from "./cases.mjs";
-import { program, served, singleFile, site } from "./setup.mjs";
+import { Page } from "./page.mjs";
+import { engine, program, served, singleFile, site } from "./setup.mjs";
 
 const axeSource = createRequire(import.meta.url).resolve("axe-core/axe.min.js");
 
-export const session = { browser: null, context: null, page: null, server: null, url: null, errors: [] };
+// The page's address (`url`, the site's or the single file's) and the
+// address of the copy that a test opens instead (`address`).
+export const session = { engine: null, page: null, server: null, url: null, address: null, errors: [] };
+
+// What a browser has unless a test asks for more: the light scheme, motion,
+// the browser's own text size, JavaScript, and no service worker where the
+// engine can keep it away (it would hide the page's requests from the
+// tests; the offline tests ask for one).
+const usual = { colorScheme: "light", reducedMotion: "no-preference", textSize: null, javaScript: true,
+                serviceWorkers: false };
 
 before(async () => {
     if (served) {
@@ -24,38 +32,26 @@ before(async () => {
     } else {
         session.url = pathToFileURL(singleFile).href;
     }
-    session.browser = await chromium.launch({ executablePath: chromiumPath() });
-    // No service worker here: it would hide the page's requests from the
-    // tests (the offline test has one of its own).
-    session.context = await session.browser.newContext({ serviceWorkers: "block" });
-    await session.context.grantPermissions(["clipboard-read", "clipboard-write"],
-                                           served ? { origin: session.url } : {});
-    if (!served) {
+    const { launch } = await import(`./engines/${engine}.mjs`);
+    session.engine = await launch({
+        onError: (error) => session.errors.push(error),
+        // The site is all there is.
+        onRequest: (url) => {
+            if (!url.startsWith(session.address) && !/^(data|blob|about):/.test(url)) {
+                session.errors.push(`a request to another host: ${url}`);
+            }
+        },
         // The single file needs no network, and has none.
-        await session.context.route(/^(?!file:|data:|blob:)/, (route) => route.abort("internetdisconnected"));
-    }
-    session.page = await newPage(session.context);
+        offline: !served,
+    });
+    session.page = new Page(session.engine);
+    await session.engine.configure(usual);
 });
 
 after(async () => {
-    await session.browser?.close();
+    await session.engine?.close();
     session.server?.kill();
 });
-
-// A page of `browserContext` whose errors, and requests to another host,
-// go into `session.errors`: the site is all there is.
-export async function newPage(browserContext) {
-    const { errors } = session;
-    const opened = await browserContext.newPage();
-    opened.on("console", (message) => message.type() === "error" && errors.push(`console error: ${message.text()}`));
-    opened.on("pageerror", (error) => errors.push(`page error: ${error.message}`));
-    opened.on("request", (request) => {
-        if (!request.url().startsWith(session.url) && !/^(data|blob):/.test(request.url())) {
-            errors.push(`a request to another host: ${request.url()}`);
-        }
-    });
-    return opened;
-}
 
 // Waits until `pane`'s program asks for input, and clicks its terminal.
 export async function readyToType(pane) {
@@ -63,17 +59,20 @@ export async function readyToType(pane) {
     await pane.locator("[data-testid=terminal]").click();
 }
 
-// Opens the page anew at `width` (and `hash`), `height` high, in light or
-// dark mode and in `language`, which the page remembers from the test
-// before, and returns the program's pane.  A language that does not take
-// is an error.
-export async function open(width, hash = "", { height = 900, colorScheme = "light", language = defaultLanguage } = {}) {
+// Opens the page (or the copy at `address`) anew at `width` (and `hash`),
+// `height` high, in `language`, which the page remembers from the test
+// before, with the browser's `settings` (those of `usual` that differ),
+// and returns the program's pane.  A language that does not take is an
+// error.
+export async function open(width, hash = "", { height = 900, language = defaultLanguage, address = session.url,
+                                              ...settings } = {}) {
     const { page } = session;
+    await session.engine.configure({ ...usual, ...settings });
     await page.goto("about:blank");
     session.errors.length = 0;
+    session.address = address;
     await page.setViewportSize({ width, height });
-    await page.emulateMedia({ colorScheme, reducedMotion: "no-preference" });
-    await page.goto(`${session.url}${hash}`);
+    await page.goto(`${address}${hash}`);
     // The language as the page remembers it, set for the page to read as
     // it starts (the switch itself has a test of its own): a click on the
     // switch could come before or after the page's script takes it over.
@@ -112,6 +111,8 @@ export async function act(page, pane, actions, width) {
         } else if (action.resize !== undefined) {
             const other = widths.find((w) => w !== width);
             await page.setViewportSize({ width: action.resize === "back" ? width : other, height: 900 });
+        } else if (action.state !== undefined) {
+            await pane.and(page.locator(`[data-state=${action.state}]`)).waitFor();
         } else if (action.click !== undefined) {
             await pane.locator(`[data-testid=${action.click}]`).click();
             await pane.and(page.locator("[data-state=waiting]")).waitFor();
@@ -161,7 +162,7 @@ export async function paneState(pane) {
             }),
             pageWidth: document.documentElement.scrollWidth,
         };
-    }, await pane.elementHandle());
+    });
 }
 // lines; and where it and the terminal stand in the viewport.
 export async function pictureLayout(pane) {
@@ -169,10 +170,21 @@ export async function pictureLayout(pane) {
         const svg = section.querySelector("[data-testid=picture]");
         const terminal = section.querySelector("[data-testid=terminal]");
         const box = (r) => ({ left: r.left, right: r.right, top: r.top, bottom: r.bottom });
+        // What a shape or a text covers on the screen: its geometry,
+        // without the stroke, which Firefox's client boxes take in (the
+        // labels' halo, the points' wider touch area).
+        const drawn = (node) => {
+            const b = node.getBBox();
+            const toScreen = node.getScreenCTM();
+            const [from, to] = [new DOMPoint(b.x, b.y), new DOMPoint(b.x + b.width, b.y + b.height)]
+                .map((p) => p.matrixTransform(toScreen));
+            return { left: Math.min(from.x, to.x), right: Math.max(from.x, to.x),
+                     top: Math.min(from.y, to.y), bottom: Math.max(from.y, to.y) };
+        };
         const scale = svg.getBoundingClientRect().width / svg.viewBox.baseVal.width;
         const labels = Array.from(svg.querySelectorAll("text"))
             .filter((text) => text.textContent.trim() !== "" && text.checkVisibility({ visibilityProperty: true }))
-            .map((text) => ({ text: text.textContent, box: box(text.getBoundingClientRect()),
+            .map((text) => ({ text: text.textContent, box: drawn(text),
                               tick: text.dataset.part === "tick",
                               height: parseFloat(getComputedStyle(text).fontSize) * scale,
                               colour: getComputedStyle(text).fill }));
@@ -196,13 +208,13 @@ export async function pictureLayout(pane) {
         return {
             labels, points, colours,
             gridColour: grid === null ? null : getComputedStyle(grid).stroke,
-            dots: Array.from(svg.querySelectorAll(".dot"), (dot) => box(dot.getBoundingClientRect())),
+            dots: Array.from(svg.querySelectorAll(".dot"), drawn),
             background: getComputedStyle(section).backgroundColor,
             picture: box(svg.getBoundingClientRect()),
             terminal: box(terminal.getBoundingClientRect()),
             viewport: { width: window.innerWidth, height: window.innerHeight },
         };
-    }, await pane.elementHandle());
+    });
 }
 
 // What axe-core finds wrong with the page.
@@ -219,9 +231,7 @@ export async function accessibilityProblems() {
 // or a point's coordinates that show.
 export async function downloaded(pane) {
     const { page } = session;
-    const [download] = await Promise.all([page.waitForEvent("download"),
-                                          pane.locator("[data-testid=download-picture]").click()]);
-    const file = await readFile(await download.path(), "utf8");
+    const { name, text: file } = await page.download(() => pane.locator("[data-testid=download-picture]").click());
     const { points, problems } = await page.evaluate((svgText) => {
         const parsed = new DOMParser().parseFromString(svgText, "image/svg+xml");
         if (parsed.querySelector("parsererror") !== null) {
@@ -241,7 +251,7 @@ export async function downloaded(pane) {
             ],
         };
     }, file);
-    return { name: download.suggestedFilename(), saved: points, problems, file };
+    return { name, saved: points, problems, file };
 }
 
 // Waits until the pane holds `expected`, for thirty seconds at most: a

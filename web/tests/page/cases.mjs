@@ -6,7 +6,8 @@ export const enter = "\n", ctrlD = "\x04", backspace = "\x7f";
 // Each case: `page`, what the user does (text is typed, "\n" as Enter,
 // "\x04" as Ctrl-D and "\x7f" as Backspace; { press }, { paste },
 // { insert } with no key press, { resize } to the "other" width or "back",
-// { click } on a button); and `runs`, what the native program is given for each run that
+// { click } on a button, { state } to wait for the pane's data-state, as a
+// user waits for the prompt or the result before going on); and `runs`, what the native program is given for each run that
 // this makes: keys typed at its prompts ({ keys }; the page's text when
 // `runs` is left out), input typed ahead before it started, whose echo the
 // run before showed ({ typedAhead }), or keys typed at its first prompt
@@ -28,9 +29,11 @@ const commonCases = [
     { name: "text that comes without key presses", page: [{ insert: "3 4" }, enter], runs: threeFour },
     { name: "three exercises pasted", page: [{ paste: "3 4\n-3 4\n0 5\n" }],
       runs: [{ keys: ["3 4\n-3 4\n0 5\n"] }, { typedAhead: "-3 4\n0 5\n" }, { typedAhead: "0 5\n" }] },
-    { name: "a line recalled with Up for the next run", page: ["3 4\n", enter, { press: "ArrowUp" }, enter],
+    { name: "a line recalled with Up for the next run",
+      page: ["3 4\n", { state: "ended" }, enter, { state: "waiting" }, { press: "ArrowUp" }, enter],
       runs: [...threeFour, ...threeFour], enterBetween: true },
-    { name: "two quick Enters after a result", page: ["3 4\n", enter, enter],
+    { name: "Enter after a result, and Enter at the next prompt",
+      page: ["3 4\n", { state: "ended" }, enter, { state: "waiting" }, enter],
       runs: [...threeFour, { waitsAfter: "\n" }], enterBetween: true },
     { name: "Ctrl-C interrupts the program", page: ["3", { press: "Control+KeyC" }], interrupted: "3" },
     { name: "16,000 blank lines pasted, then a pair", page: [{ paste: `${"\n".repeat(16000)}3 4\n` }],

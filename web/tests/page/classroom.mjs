@@ -7,12 +7,10 @@ import assert from "node:assert/strict";
 import { readFile, rm, writeFile } from "node:fs/promises";
 import { join } from "node:path";
 import { test } from "node:test";
-import { chromium } from "playwright-core";
-import { chromiumPath } from "../../tools/chromium.mjs";
 import { act, downloaded, open, readyToType, session } from "./browser.mjs";
-import { cachedCopy } from "./cached-site.mjs";
 import { pictureCases } from "./cases.mjs";
-import { programs, program, served, site } from "./setup.mjs";
+import { networkAddress, siteCopy } from "./site-copy.mjs";
+import { engine, programs, program, served, site } from "./setup.mjs";
 
 const timeout = 90_000;
 
@@ -25,64 +23,56 @@ for (const colorScheme of ["light", "dark"]) {
         await act(session.page, pane, pictureCases[program][0].keys, 1280);
         await pane.and(session.page.locator("[data-state=ended]")).waitFor();
         const { file } = await downloaded(pane);
-        const viewer = await session.context.newPage();
-        try {
-            await viewer.emulateMedia({ colorScheme });
-            await viewer.setContent(`<!DOCTYPE html><body style="margin:0">${file.replace(/^<\?xml[^>]*>/, "")}</body>`);
-            const unseen = await viewer.evaluate(async (svgText) => {
-                const svg = document.querySelector("svg");
-                const image = new Image();
-                image.src = `data:image/svg+xml;base64,${btoa(unescape(encodeURIComponent(svgText)))}`;
-                await image.decode();
-                const canvas = document.createElement("canvas");
-                [canvas.width, canvas.height] = [svg.width.baseVal.value, svg.height.baseVal.value];
-                const drawing = canvas.getContext("2d");
-                drawing.drawImage(image, 0, 0);
-                // Whether the area of `node` holds a pixel darker than the
-                // paper by the contrast of text.
-                const shows = (node) => {
-                    const r = node.getBoundingClientRect();
-                    const { data } = drawing.getImageData(Math.floor(r.left), Math.floor(r.top),
-                                                          Math.max(1, Math.ceil(r.width)), Math.max(1, Math.ceil(r.height)));
-                    for (let i = 0; i < data.length; i += 4) {
-                        if (0.2126 * data[i] + 0.7152 * data[i + 1] + 0.0722 * data[i + 2] < 140 && data[i + 3] > 200) {
-                            return true;
-                        }
+        // The file alone on a blank page in the same colour scheme.
+        await session.page.goto("about:blank");
+        const unseen = await session.page.evaluate(async (svgText) => {
+            document.body.style.margin = "0";
+            document.body.innerHTML = svgText.replace(/^<\?xml[^>]*>/, "");
+            const svg = document.querySelector("svg");
+            const image = new Image();
+            image.src = `data:image/svg+xml;base64,${btoa(unescape(encodeURIComponent(svgText)))}`;
+            await image.decode();
+            const canvas = document.createElement("canvas");
+            [canvas.width, canvas.height] = [svg.width.baseVal.value, svg.height.baseVal.value];
+            const drawing = canvas.getContext("2d");
+            drawing.drawImage(image, 0, 0);
+            // Whether the area of `node` holds a pixel darker than the
+            // paper by the contrast of text.
+            const shows = (node) => {
+                const r = node.getBoundingClientRect();
+                const { data } = drawing.getImageData(Math.floor(r.left), Math.floor(r.top),
+                                                      Math.max(1, Math.ceil(r.width)), Math.max(1, Math.ceil(r.height)));
+                for (let i = 0; i < data.length; i += 4) {
+                    if (0.2126 * data[i] + 0.7152 * data[i + 1] + 0.0722 * data[i + 2] < 140 && data[i + 3] > 200) {
+                        return true;
                     }
-                    return false;
-                };
-                const paper = drawing.getImageData(1, 1, 1, 1).data;
-                const texts = Array.from(svg.querySelectorAll("text"))
-                    .filter((text) => getComputedStyle(text).visibility !== "hidden" && text.textContent.trim() !== "");
-                return [
-                    ...texts.filter((text) => !shows(text)).map((text) => `the text "${text.textContent}"`),
-                    ...Array.from(svg.querySelectorAll(".dot, [data-label]")).filter((dot) => !shows(dot))
-                        .map((dot) => `the point ${dot.dataset.label}`),
-                    ...(paper[0] === 255 && paper[1] === 255 && paper[2] === 255 ? [] : [`paper of ${paper}`]),
-                ];
-            }, file);
-            assert.deepEqual(unseen, []);
-        } finally {
-            await viewer.close();
-        }
+                }
+                return false;
+            };
+            const paper = drawing.getImageData(1, 1, 1, 1).data;
+            const texts = Array.from(svg.querySelectorAll("text"))
+                .filter((text) => getComputedStyle(text).visibility !== "hidden" && text.textContent.trim() !== "");
+            return [
+                ...texts.filter((text) => !shows(text)).map((text) => `the text "${text.textContent}"`),
+                ...Array.from(svg.querySelectorAll(".dot, [data-label]")).filter((dot) => !shows(dot))
+                    .map((dot) => `the point ${dot.dataset.label}`),
+                ...(paper[0] === 255 && paper[1] === 255 && paper[2] === 255 ? [] : [`paper of ${paper}`]),
+            ];
+        }, file);
+        assert.deepEqual(unseen, []);
     });
 }
 
-// Served over plain HTTP under a name that is not localhost, as on a
+// Served over plain HTTP at an address that is not the loopback, as on a
 // school's network, the page is no secure context: Copy still copies.
-test(`${program}, Copy on a plain-HTTP network`, { timeout, skip: !served && "the single file is opened, not served" }, async () => {
-    const browser = await chromium.launch({ executablePath: chromiumPath(),
-                                            args: ["--host-resolver-rules=MAP school.test 127.0.0.1"] });
+const schoolAddress = networkAddress();
+test(`${program}, Copy on a plain-HTTP network`, { timeout, skip: (!served && "the single file is opened, not served") ||
+                                                              (schoolAddress === undefined && "this machine has no network address") }, async () => {
+    const copy = await siteCopy(site, { host: schoolAddress });
     try {
-        const context = await browser.newContext();
-        const port = new URL(session.url).port;
-        await context.grantPermissions(["clipboard-read"], { origin: session.url });
-        const page = await context.newPage();
-        const errors = [];
-        page.on("pageerror", (error) => errors.push(error.message));
-        await page.goto(`http://school.test:${port}/`);
+        const pane = await open(1280, "", { address: copy.url });
+        const { page } = session;
         assert.equal(await page.evaluate(() => window.isSecureContext), false);
-        const pane = page.locator(`section[data-program="${program}"]`);
         await readyToType(pane);
         await act(page, pane, pictureCases[program][0].keys, 1280);
         await pane.and(page.locator("[data-state=ended]")).waitFor();
@@ -90,23 +80,22 @@ test(`${program}, Copy on a plain-HTTP network`, { timeout, skip: !served && "th
         await page.waitForFunction((name) => document.querySelector(`section[data-program="${name}"] .status-text`)
             .textContent.includes("Zkopírováno."), program);
         const transcript = await pane.locator(".transcript").evaluate((node) => node.firstChild.data);
-        const reader = await context.newPage();
-        await reader.goto(session.url);
-        assert.equal(await reader.evaluate(() => navigator.clipboard.readText()), transcript);
-        assert.deepEqual(errors, []);
+        assert.deepEqual(session.errors, []);
+        // Read back on the loopback, where the clipboard may be read.
+        await page.goto(session.url);
+        assert.equal(await page.evaluate(() => navigator.clipboard.readText()), transcript);
     } finally {
-        await browser.close();
+        copy.close();
     }
 });
 
 // Behind a host that lets browsers keep its files for ten minutes, a new
 // build reaches a returning visitor within two reloads.
 test(`${program}, a new build behind Cache-Control: max-age=600`, { timeout, skip: !served && "the single file has no worker" }, async () => {
-    const copy = await cachedCopy(site);
-    const context = await session.browser.newContext({ serviceWorkers: "allow" });
+    const copy = await siteCopy(site, { maxAge: 600 });
     try {
-        const visitor = await context.newPage();
-        await visitor.goto(copy.url);
+        await open(1280, "", { address: copy.url, serviceWorkers: true });
+        const visitor = session.page;
         await visitor.evaluate(async () => {
             await navigator.serviceWorker.ready;
             if (navigator.serviceWorker.controller === null) {
@@ -130,16 +119,16 @@ test(`${program}, a new build behind Cache-Control: max-age=600`, { timeout, ski
         }
         assert.ok(await isNext(), "the old build is still shown after two reloads");
     } finally {
-        await context.close();
-        copy.server.close();
+        copy.close();
         await rm(copy.folder, { recursive: true, force: true });
     }
 });
 
 // On a phone on slow 4G with a four times slower CPU, nothing moves while
-// the page loads, and the first terminal is on the first screen.
-test(`${program}, the page loading on a slow phone`, { timeout }, async () => {
-    const context = await session.browser.newContext({ viewport: { width: 360, height: 740 }, isMobile: true,
+// the page loads, and the first terminal is on the first screen.  Only
+// Chromium slows the network and the CPU, and reports layout shifts.
+test(`${program}, the page loading on a slow phone`, { timeout, skip: engine !== "chromium" && "only Chromium emulates a slow phone" }, async () => {
+    const context = await session.engine.playwright.newContext({ viewport: { width: 360, height: 740 }, isMobile: true,
                                                        hasTouch: true, serviceWorkers: "block" });
     try {
         const page = await context.newPage();
@@ -170,20 +159,15 @@ test(`${program}, the page loading on a slow phone`, { timeout }, async () => {
 // With JavaScript off, every button has its name and every program its
 // description, beside the message that the page needs JavaScript.
 test(`${program}, the page's words without JavaScript`, { timeout }, async () => {
-    const noScript = await session.browser.newContext({ javaScriptEnabled: false });
-    try {
-        const page = await noScript.newPage();
-        await page.goto(session.url);
-        const unnamed = await page.evaluate(() => Array.from(document.querySelectorAll("button, a"))
-            .filter((node) => !node.hidden && node.textContent.trim() === "").map((node) => node.className));
-        assert.deepEqual(unnamed, []);
-        const helps = await page.locator("[data-testid=help]").allTextContents();
-        assert.equal(helps.length, programs.length);
-        assert.ok(helps.every((help) => help.length > 40), helps.join(" | "));
-        assert.match(await page.locator("[data-testid=intro]").textContent(), /Enter/);
-    } finally {
-        await noScript.close();
-    }
+    await open(1280, "", { javaScript: false });
+    const { page } = session;
+    const unnamed = await page.evaluate(() => Array.from(document.querySelectorAll("button, a"))
+        .filter((node) => !node.hidden && node.textContent.trim() === "").map((node) => node.className));
+    assert.deepEqual(unnamed, []);
+    const helps = await page.locator("[data-testid=help]").allTextContents();
+    assert.equal(helps.length, programs.length);
+    assert.ok(helps.every((help) => help.length > 40), helps.join(" | "));
+    assert.match(await page.locator("[data-testid=intro]").textContent(), /Enter/);
 });
 
 // The single file has no address to share: Link says so, and types

@@ -6,11 +6,12 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import { texts, defaultLanguage } from "../../page/texts.js";
-import { act, downloaded, newPage, open, pictureLayout, readyToType, session, settled } from "./browser.mjs";
+import { act, downloaded, open, readyToType, session, settled } from "./browser.mjs";
 import { cases, pictureCases } from "./cases.mjs";
-import { checkLayout, checkOutcome } from "./checks.mjs";
+import { checkOutcome } from "./checks.mjs";
 import { expected, nativeTypedAhead } from "./native.mjs";
-import { program, served } from "./setup.mjs";
+import { fileCopy, siteCopy } from "./site-copy.mjs";
+import { program, served, singleFile, site } from "./setup.mjs";
 
 const timeout = 60_000;
 
@@ -88,11 +89,12 @@ test(`${program}, a point's coordinates on focus and hover`, { timeout }, async 
 test(`${program}, the cursor and reduced motion`, { timeout }, async () => {
     const pane = await open(1280);
     await readyToType(pane);
-    const caret = pane.locator(".caret");
-    assert.equal(await caret.evaluate((node) => getComputedStyle(node).animationName), "blink");
-    await session.page.emulateMedia({ reducedMotion: "reduce" });
-    assert.equal(await caret.evaluate((node) => getComputedStyle(node).animationName), "none");
-    assert.ok(await caret.isVisible());
+    const animation = () => pane.locator(".caret").evaluate((node) => getComputedStyle(node).animationName);
+    assert.equal(await animation(), "blink");
+    const still = await open(1280, "", { reducedMotion: "reduce" });
+    await readyToType(still);
+    assert.equal(await still.locator(".caret").evaluate((node) => getComputedStyle(node).animationName), "none");
+    assert.ok(await still.locator(".caret").isVisible());
 });
 
 test(`${program}, the clipboard`, { timeout }, async () => {
@@ -120,27 +122,22 @@ test(`${program}, the clipboard`, { timeout }, async () => {
 // as typed ahead: its echo comes before the prompt.  (The single file
 // holds its programs: there is no download to hold back.)
 test(`${program}, typed while the program loads`, { timeout, skip: !served && "the single file has no download" }, async () => {
-    let release;
-    const loaded = new Promise((resolve) => { release = resolve; });
-    await session.page.route(`**/programs/${program}.wasm`, async (route) => {
-        await loaded;
-        await route.continue();
-    });
+    const copy = await siteCopy(site, { hold: `/programs/${program}.wasm` });
     try {
-        const pane = await open(1280);
+        const pane = await open(1280, "", { address: copy.url });
         await pane.and(session.page.locator("[data-state=loading]")).waitFor();
         await pane.locator("[data-testid=terminal]").click();
         const input = cases[program][0].runs[0].keys.join("");
         await act(session.page, pane, [input], 1280);
         assert.equal(await pane.locator("[data-testid=status]").textContent(), texts[defaultLanguage].status.loading);
-        release();
+        copy.release();
         const last = nativeTypedAhead(input);
         const shown = `${input}${last.shown}`;
         const state = await settled(pane, shown, false);
         assert.deepEqual([...checkOutcome(state, shown, last, false, 1280), ...session.errors], []);
     } finally {
-        release();
-        await session.page.unroute(`**/programs/${program}.wasm`);
+        copy.release();
+        copy.close();
     }
 });
 
@@ -198,47 +195,39 @@ test(`${program}, keyboard only`, { timeout }, async () => {
 // Where the page cannot run, each pane says what is missing in place of
 // its status: WebAssembly, or JavaScript.
 test(`${program}, a browser without WebAssembly`, { timeout }, async () => {
-    await session.page.addInitScript(() => delete window.WebAssembly);
+    const edit = (page) => page.replace("<head>", "<head><script>delete window.WebAssembly;</script>");
+    const copy = await (served ? siteCopy(site, { edit }) : fileCopy(singleFile, edit));
     try {
-        const pane = await open(1280);
+        const pane = await open(1280, "", { address: copy.url });
         await pane.and(session.page.locator("[data-state=failed]")).waitFor();
         assert.equal(await pane.locator("[data-testid=status]").textContent(), texts[defaultLanguage].status.noWebAssembly);
         assert.deepEqual(session.errors, []);
     } finally {
-        // An init script stays with the page: a new page for the tests after.
-        await session.page.close();
-        session.page = await newPage(session.context);
+        copy.close();
     }
 });
 
 test(`${program}, a browser with JavaScript off`, { timeout }, async () => {
-    const noScript = await session.browser.newContext({ javaScriptEnabled: false });
-    try {
-        const other = await noScript.newPage();
-        await other.goto(session.url);
-        const status = other.locator(`section[data-program="${program}"] [data-testid=status]`);
-        assert.match(await status.innerText(), /JavaScript/);
-        assert.ok(await status.isVisible());
-    } finally {
-        await noScript.close();
-    }
+    await open(1280, "", { javaScript: false });
+    const status = session.page.locator(`section[data-program="${program}"] [data-testid=status]`);
+    assert.match(await status.innerText(), /JavaScript/);
+    assert.ok(await status.isVisible());
 });
 
-// Served, the page works offline after the first visit: reloaded with the
-// network cut off, it runs the program as before.
+// Served, the page works offline after the first visit: reloaded with its
+// server gone, it runs the program as before.
 test(`${program}, offline after the first visit`, { timeout, skip: !served && "the single file needs no network" }, async () => {
-    const online = await session.browser.newContext({ serviceWorkers: "allow" });
+    const copy = await siteCopy(site);
     try {
-        session.errors.length = 0;
-        const visitor = await newPage(online);
-        await visitor.goto(session.url);
+        await open(1280, "", { address: copy.url, serviceWorkers: true });
+        const visitor = session.page;
         await visitor.evaluate(async () => {
             await navigator.serviceWorker.ready;
             if (navigator.serviceWorker.controller === null) {
                 await new Promise((resolve) => navigator.serviceWorker.addEventListener("controllerchange", resolve));
             }
         });
-        await online.setOffline(true);
+        copy.close();
         await visitor.reload();
         const pane = visitor.locator(`section[data-program="${program}"]`);
         await readyToType(pane);
@@ -254,7 +243,7 @@ test(`${program}, offline after the first visit`, { timeout, skip: !served && "t
         });
         assert.ok(kept.includes(`/programs/${program}.wasm`) && kept.includes("/page.js"), kept.join(" "));
     } finally {
-        await online.close();
+        copy.close();
     }
 });
 

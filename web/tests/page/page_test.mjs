@@ -1,9 +1,10 @@
 #!/usr/bin/env node
-// The web page in headless Chromium, for one program, under Node's test
-// runner:
+// The web page in a browser engine (Chromium, the default, Firefox or
+// WebKit, engines/), for one program, under Node's test runner:
 //
-//   node build/web/web/tests/page/page_test.mjs PROGRAM [site|file]
+//   node build/web/web/tests/page/page_test.mjs PROGRAM [site|file] [chromium|firefox|webkit]
 //
+// (WebKit's under an X server: xvfb-run -a node ...)
 // Serves the site (WEB_SITE) with python3 -m http.server, or opens the
 // single file (WEB_SINGLE_FILE) from file:// with every request to the
 // network refused, and types each case of the program's table (cases.mjs)

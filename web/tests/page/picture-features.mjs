@@ -26,31 +26,24 @@ test(`${program}, the picture with larger text`, { timeout }, async () => {
 // two ticks or more on each axis, nothing in it is cut off, and the page
 // does not scroll sideways.
 test(`${program}, the pictures with the browser's text at 32 px`, { timeout: 4 * timeout }, async () => {
-    const cdp = await session.page.context().newCDPSession(session.page);
-    await cdp.send("Page.setFontSizes", { fontSizes: { standard: 32, fixed: 32 } });
-    try {
-        const problems = [];
-        for (const result of pictureCases[program]) {
-            const pane = await open(360, "", { height: 740 });
-            await readyToType(pane);
-            await act(session.page, pane, result.keys, 360);
-            await pane.and(session.page.locator("[data-state=ended]")).waitFor();
-            const state = await paneState(pane);
-            const run = expected({ runs: [{ keys: result.keys }] });
-            const layout = await pictureLayout(pane);
-            const cut = layout.labels.filter((label) => label.box.left < layout.picture.left - 0.5 ||
-                                                        label.box.right > layout.picture.right + 0.5);
-            problems.push(...checkPicture(run.last.shown, state).map((p) => `${result.name}: ${p}`),
-                          ...cut.map((label) => `${result.name}: "${label.text}" is cut off`));
-            if (state.pageWidth > 360) {
-                problems.push(`${result.name}: the page is ${state.pageWidth} px wide`);
-            }
+    const problems = [];
+    for (const result of pictureCases[program]) {
+        const pane = await open(360, "", { height: 740, textSize: 32 });
+        await readyToType(pane);
+        await act(session.page, pane, result.keys, 360);
+        await pane.and(session.page.locator("[data-state=ended]")).waitFor();
+        const state = await paneState(pane);
+        const run = expected({ runs: [{ keys: result.keys }] });
+        const layout = await pictureLayout(pane);
+        const cut = layout.labels.filter((label) => label.box.left < layout.picture.left - 0.5 ||
+                                                    label.box.right > layout.picture.right + 0.5);
+        problems.push(...checkPicture(run.last.shown, state).map((p) => `${result.name}: ${p}`),
+                      ...cut.map((label) => `${result.name}: "${label.text}" is cut off`));
+        if (state.pageWidth > 360) {
+            problems.push(`${result.name}: the page is ${state.pageWidth} px wide`);
         }
-        assert.deepEqual([...problems, ...session.errors], []);
-    } finally {
-        await cdp.send("Page.setFontSizes", { fontSizes: { standard: 16, fixed: 13 } });
-        await cdp.detach();
     }
+    assert.deepEqual([...problems, ...session.errors], []);
 });
 
 // Each point can be touched within 12 px of its centre, in every

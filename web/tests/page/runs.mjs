@@ -62,8 +62,10 @@ const english = { "1414.213562": /single precision/, "3037000499.976050": /singl
                   "3037000499.98": /single precision/, "-0.000": /means zero/, nan: /not a number/,
                   "-0.00124": /negative angle/ };
 
-for (const screen of screens) {
-    for (const [colorScheme, language] of [["light", "cs"], ["dark", "cs"], ["light", "en"], ["dark", "en"]]) {
+// The colour scheme outermost: an engine that takes it as the browser starts
+// starts once for each.
+for (const colorScheme of ["light", "dark"]) {
+    for (const [screen, language] of screens.flatMap((s) => [[s, "cs"], [s, "en"]])) {
         for (const result of pictureCases[program]) {
             test(`${program}, the picture of ${result.name}, ${screen.width} px, ${colorScheme}, ${language}`,
                  { timeout }, async () => {

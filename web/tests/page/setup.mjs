@@ -1,5 +1,5 @@
-// The run that the page tests make: the program and the form of the page
-// (the command's words), and what the environment names: the site, the
+// The run that the page tests make: the program, the form of the page and
+// the browser engine (the command's words), and what the environment names: the site, the
 // single file, the native programs, the list of programs, and where the
 // screenshots go.
 import { existsSync, mkdirSync, readFileSync } from "node:fs";
@@ -16,9 +16,10 @@ function environment(name, hint) {
 const web = "build the site: cmake --workflow --preset web";
 // The programs, as the build lists them.
 export const programs = readFileSync(environment("WEB_PROGRAMS", web), "utf8").split("\n").filter((name) => name !== "");
-export const [program, shipped = "site"] = process.argv.slice(2);
-if (!programs.includes(program) || !["site", "file"].includes(shipped)) {
-    console.error(`usage: page_test.mjs ${programs.join("|")} [site|file]`);
+export const engines = ["chromium", "firefox", "webkit"];
+export const [program, shipped = "site", engine = "chromium"] = process.argv.slice(2);
+if (!programs.includes(program) || !["site", "file"].includes(shipped) || !engines.includes(engine)) {
+    console.error(`usage: page_test.mjs ${programs.join("|")} [site|file] [${engines.join("|")}]`);
     process.exit(2);
 }
 export const served = shipped === "site";

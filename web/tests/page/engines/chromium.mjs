@@ -1,0 +1,66 @@
+// Chromium, Debian's, through playwright-core: everything that the tests
+// ask of a browser is done while the page runs (the colour scheme and
+// reduced motion by emulation, the text size through the DevTools
+// protocol), and JavaScript off and service workers on each have a
+// browser context of their own.  The session's context blocks service
+// workers, which would hide the page's requests from the tests.
+import { readFile } from "node:fs/promises";
+import { chromium } from "playwright-core";
+import { chromiumPath } from "../../../tools/chromium.mjs";
+
+export async function launch({ onError, onRequest, offline }) {
+    const browser = await chromium.launch({ executablePath: chromiumPath() });
+    const contexts = new Map();
+    let page = null;
+    let settings = {};
+
+    async function contextFor({ javaScript, serviceWorkers }) {
+        const key = `${javaScript}${serviceWorkers}`;
+        if (!contexts.has(key)) {
+            const context = await browser.newContext({ javaScriptEnabled: javaScript,
+                                                       serviceWorkers: serviceWorkers ? "allow" : "block" });
+            await context.grantPermissions(["clipboard-read", "clipboard-write"]);
+            if (offline) {
+                await context.route(/^(?!file:|data:|blob:)/, (route) => route.abort("internetdisconnected"));
+            }
+            const opened = await context.newPage();
+            opened.on("console", (message) => message.type() === "error" && onError(`console error: ${message.text()}`));
+            opened.on("pageerror", (error) => onError(`page error: ${error.message}`));
+            opened.on("request", (request) => onRequest(request.url()));
+            contexts.set(key, { context, page: opened, cdp: await context.newCDPSession(opened) });
+        }
+        return contexts.get(key);
+    }
+
+    return {
+        name: "chromium",
+        playwright: browser,
+        async configure(wanted) {
+            const { page: next, cdp } = await contextFor(wanted);
+            page = next;
+            await page.emulateMedia({ colorScheme: wanted.colorScheme, reducedMotion: wanted.reducedMotion });
+            if (wanted.textSize !== settings.textSize || next !== settings.page) {
+                // Chromium's own sizes, or both at the size asked for.
+                const [standard, fixed] = wanted.textSize === null ? [16, 13] : [wanted.textSize, wanted.textSize];
+                await cdp.send("Page.setFontSizes", { fontSizes: { standard, fixed } });
+            }
+            settings = { ...wanted, page: next };
+        },
+        goto: (url) => page.goto(url),
+        reload: () => page.reload(),
+        evaluate: (source, args) => page.evaluate(`(${source})(...${JSON.stringify(args)})`),
+        setViewport: (width, height) => page.setViewportSize({ width, height }),
+        async press(keys) {
+            await page.keyboard.press(keys);
+        },
+        type: (text) => page.keyboard.type(text),
+        insertText: (text) => page.keyboard.insertText(text),
+        mouse: (kind, x, y) => (kind === "move" ? page.mouse.move(x, y) : page.mouse[kind]()),
+        screenshot: (path, clip) => page.screenshot({ path, clip }),
+        async download(click) {
+            const [download] = await Promise.all([page.waitForEvent("download"), click()]);
+            return { name: download.suggestedFilename(), text: await readFile(await download.path(), "utf8") };
+        },
+        close: () => browser.close(),
+    };
+}

@@ -1,0 +1,177 @@
+// WebKit, Safari's engine: Debian's WebKitWebDriver, which runs the
+// MiniBrowser of WebKitGTK, through selenium-webdriver, under an X server
+// (xvfb-run).  One session at a time, with no headless mode and no BiDi:
+// the colour scheme, reduced motion, the text size and JavaScript are the
+// browser's arguments and settings, so a page that asks for others starts
+// it again.  Its window is never narrower than 447 px: a narrower page is
+// opened in an iframe of its width.  Keys go through the Actions API,
+// screenshots are of the viewport, and downloads go to the Downloads
+// folder of the browser's own home.
+import { execFileSync, spawn } from "node:child_process";
+import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from "node:fs";
+import { createServer } from "node:net";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { pathToFileURL } from "node:url";
+import { setTimeout as sleep } from "node:timers/promises";
+import { Builder, Button, Key, Origin } from "selenium-webdriver";
+import { downloadInto } from "./download-folder.mjs";
+import { chord } from "./keys.mjs";
+
+const narrowest = 447;
+
+const keys = { Enter: Key.ENTER, Backspace: Key.BACK_SPACE, Delete: Key.DELETE, Tab: Key.TAB, Home: Key.HOME,
+               End: Key.END, ArrowLeft: Key.ARROW_LEFT, ArrowRight: Key.ARROW_RIGHT, ArrowUp: Key.ARROW_UP,
+               ArrowDown: Key.ARROW_DOWN, Control: Key.CONTROL, Shift: Key.SHIFT, Alt: Key.ALT };
+const key = (name) => keys[name] ?? name.replace(/^Key/, "").toLowerCase();
+
+// The MiniBrowser that WebKitGTK's package installs, or MINIBROWSER.
+function miniBrowser() {
+    return process.env.MINIBROWSER ?? execFileSync("dpkg", ["-L", "libwebkit2gtk-4.1-0"], { encoding: "utf8" })
+        .split("\n").find((path) => path.endsWith("/MiniBrowser"));
+}
+
+async function freePort() {
+    const server = createServer();
+    await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
+    const { port } = server.address();
+    await new Promise((resolve) => server.close(resolve));
+    return port;
+}
+
+// The browser's arguments for `settings`, and its settings files in `home`.
+function browserArguments({ colorScheme, reducedMotion, textSize, javaScript }, home) {
+    mkdirSync(join(home, ".config", "gtk-3.0"), { recursive: true });
+    mkdirSync(join(home, "Downloads"), { recursive: true });
+    writeFileSync(join(home, ".config", "user-dirs.dirs"), 'XDG_DOWNLOAD_DIR="$HOME/Downloads"\n');
+    writeFileSync(join(home, ".config", "gtk-3.0", "settings.ini"),
+                  `[Settings]\ngtk-enable-animations=${reducedMotion === "reduce" ? 0 : 1}\n`);
+    const config = join(home, "minibrowser.ini");
+    writeFileSync(config, textSize === null ? "[websettings]\n"
+        : `[websettings]\ndefault-font-size=${textSize}\ndefault-monospace-font-size=${textSize}\n`);
+    return ["--automation", `--config=${config}`, "--javascript-can-access-clipboard=true",
+            `--enable-javascript=${javaScript}`, ...(colorScheme === "dark" ? ["--dark-mode"] : [])];
+}
+
+export async function launch() {
+    const home = mkdtempSync(join(tmpdir(), "webkit-home-"));
+    const port = await freePort();
+    const server = spawn("WebKitWebDriver", [`--port=${port}`], { stdio: "ignore",
+        env: { ...process.env, HOME: home, XDG_CONFIG_HOME: join(home, ".config") } });
+    let driver = null;
+    let launched = "";
+    // The viewport asked for, the window's frame around it, and whether
+    // the page is in an iframe.
+    let size = { width: 1280, height: 900 };
+    let chrome = { width: 0, height: 0 };
+    let framed = false;
+
+    async function start(settings) {
+        await driver?.quit();
+        for (let tries = 0; ; tries += 1) {
+            try {
+                driver = await new Builder().usingServer(`http://127.0.0.1:${port}`).withCapabilities({
+                    browserName: "MiniBrowser",
+                    "webkitgtk:browserOptions": { binary: miniBrowser(), args: browserArguments(settings, home) },
+                }).build();
+                break;
+            } catch (error) {
+                if (tries === 50) {
+                    throw error;
+                }
+                await sleep(100);
+            }
+        }
+        await driver.manage().window().setRect({ width: 1280, height: 900 });
+        const [innerWidth, innerHeight] = await driver.executeScript("return [innerWidth, innerHeight]");
+        chrome = { width: 1280 - innerWidth, height: 900 - innerHeight };
+        await resize();
+    }
+
+    async function resize() {
+        await driver.manage().window().setRect({ width: Math.max(narrowest, size.width) + chrome.width,
+                                                 height: size.height + chrome.height });
+        if (framed) {
+            await driver.switchTo().defaultContent();
+            await driver.executeScript((width, height) => {
+                Object.assign(document.querySelector("iframe").style, { width: `${width}px`, height: `${height}px` });
+            }, size.width, size.height);
+            await driver.switchTo().frame(0);
+        }
+    }
+
+    const actions = () => driver.actions({ async: true });
+
+    return {
+        name: "webkit",
+        async configure(wanted) {
+            const { serviceWorkers, ...settings } = wanted;
+            if (JSON.stringify(settings) !== launched) {
+                await start(settings);
+                launched = JSON.stringify(settings);
+            }
+        },
+        async goto(url) {
+            framed = size.width < narrowest && url !== "about:blank";
+            if (!framed) {
+                await driver.get(url);
+                return;
+            }
+            const frame = join(home, "frame.html");
+            writeFileSync(frame, `<!DOCTYPE html>\n<html><head><meta charset="utf-8"><title>${size.width} px</title></head>` +
+                `<body style="margin:0; overflow:hidden"><iframe src="${url.replaceAll('"', "&quot;")}" title="page" ` +
+                `style="display:block; border:0; width:${size.width}px; height:${size.height}px"></iframe></body></html>\n`);
+            await driver.get(pathToFileURL(frame).href);
+            await driver.switchTo().frame(0);
+        },
+        async reload() {
+            if (!framed) {
+                await driver.navigate().refresh();
+                return;
+            }
+            await driver.executeScript("window.reloading = true; location.reload();");
+            for (let polls = 0; polls < 500; polls += 1) {
+                await sleep(20);
+                const loaded = await driver.executeScript("return window.reloading === undefined && document.readyState === 'complete'")
+                    .catch(() => false);
+                if (loaded) {
+                    return;
+                }
+            }
+            throw new Error("the framed page did not load again");
+        },
+        evaluate: (source, args) => driver.executeScript(`return (${source})(...arguments);`, ...args),
+        async setViewport(width, height) {
+            size = { width, height };
+            await resize();
+        },
+        async press(keysPressed) {
+            const held = chord(keysPressed).map(key);
+            const pressed = held.pop();
+            let sequence = actions();
+            for (const modifier of held) {
+                sequence = sequence.keyDown(modifier);
+            }
+            sequence = sequence.keyDown(pressed).keyUp(pressed);
+            for (const modifier of held.reverse()) {
+                sequence = sequence.keyUp(modifier);
+            }
+            await sequence.perform();
+        },
+        type: (text) => actions().sendKeys(text).perform(),
+        async mouse(kind, x, y) {
+            const sequence = { move: () => actions().move({ x: Math.round(x), y: Math.round(y), origin: Origin.VIEWPORT }),
+                               down: () => actions().press(Button.LEFT), up: () => actions().release(Button.LEFT) };
+            await sequence[kind]().perform();
+        },
+        async screenshot(path) {
+            writeFileSync(path, Buffer.from(await driver.takeScreenshot(), "base64"));
+        },
+        download: (click) => downloadInto(join(home, "Downloads"), click),
+        async close() {
+            await driver?.quit();
+            server.kill();
+            rmSync(home, { recursive: true, force: true });
+        },
+    };
+}

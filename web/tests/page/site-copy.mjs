@@ -1,0 +1,59 @@
+// A copy of the site at an address of its own (so no service worker of
+// another test's has it), served as a test needs it: with a Cache-Control
+// max-age, as most hosts serve files; on an address of the machine's that
+// is not the loopback, as on a school's network; with its page changed
+// (`edit`); or holding back one file until the test releases it.  And a
+// changed copy of the single file.
+import { cp, mkdtemp, readFile, rm, writeFile } from "node:fs/promises";
+import { createServer } from "node:http";
+import { networkInterfaces, tmpdir } from "node:os";
+import { basename, extname, join, normalize } from "node:path";
+import { pathToFileURL } from "node:url";
+
+const types = { ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".css": "text/css",
+                ".wasm": "application/wasm" };
+
+// The machine's first IPv4 address that is not the loopback, if it has one.
+export function networkAddress() {
+    return Object.values(networkInterfaces()).flat().find((nic) => nic.family === "IPv4" && !nic.internal)?.address;
+}
+
+// Serves a copy of `site`: its folder, its address, its server, and what
+// releases the file held back.
+export async function siteCopy(site, { maxAge = null, host = "127.0.0.1", edit = (text) => text, hold = null } = {}) {
+    const folder = await mkdtemp(join(tmpdir(), "site-"));
+    await cp(site, folder, { recursive: true });
+    let release;
+    const released = new Promise((resolve) => { release = resolve; });
+    const server = createServer(async (request, response) => {
+        const path = normalize(decodeURIComponent(new URL(request.url, "http://localhost").pathname));
+        const file = join(folder, path.endsWith("/") ? `${path}index.html` : path);
+        try {
+            const body = await readFile(file);
+            if (path === hold) {
+                await released;
+            }
+            response.writeHead(200, { "Content-Type": types[extname(file)] ?? "application/octet-stream",
+                                      ...(maxAge === null ? {} : { "Cache-Control": `max-age=${maxAge}` }) });
+            response.end(extname(file) === ".html" ? edit(String(body)) : body);
+        } catch {
+            response.writeHead(404);
+            response.end();
+        }
+    });
+    await new Promise((resolve) => server.listen(0, host, resolve));
+    const close = () => {
+        server.closeAllConnections();
+        server.close();
+    };
+    return { folder, server, close, release, url: `http://${host}:${server.address().port}/` };
+}
+
+// A copy of the single file `file`, changed by `edit`, in a folder of its
+// own: its address, and what takes it away.
+export async function fileCopy(file, edit) {
+    const folder = await mkdtemp(join(tmpdir(), "page-"));
+    const copy = join(folder, basename(file));
+    await writeFile(copy, edit(await readFile(file, "utf8")));
+    return { url: pathToFileURL(copy).href, close: () => rm(folder, { recursive: true, force: true }) };
+}
