@@ -24,10 +24,13 @@ export function drawAxes(figure) {
         const { width: w } = textBox([text], font);
         return { value, text, at, left: Math.min(Math.max(0, at - w / 2), width - w), width: w };
     });
+    // Two pixels apart at the least, and one more for the text boxes'
+    // rounding, which differs between engines (WebKit's by 1/64 px).
+    const apart = 3;
     let top = high + gap;
     for (const y of yBoxes) {
-        if (xPlaces.some((x) => x.left < y.right + 2 && y.left - 2 < x.left + x.width)) {
-            top = Math.max(top, y.bottom + 2);
+        if (xPlaces.some((x) => x.left < y.right + apart && y.left - apart < x.left + x.width)) {
+            top = Math.max(top, y.bottom + apart);
         }
     }
     plane.bottomRow += top - (high + gap);

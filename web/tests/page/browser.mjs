@@ -254,11 +254,13 @@ export async function downloaded(pane) {
     return { name, saved: points, problems, file };
 }
 
-// Waits until the pane holds `expected`, for thirty seconds at most: a
-// safety net, not a measurement.
+// Waits until the pane holds `expected`, with its picture, if it has one,
+// drawn for its width (an engine may resize the page a moment after it is
+// asked to), for thirty seconds at most: a safety net, not a measurement.
 export async function settled(pane, expected, waiting) {
     let state = await paneState(pane);
-    const done = () => state.transcript === expected && state.state === (waiting ? "waiting" : "ended");
+    const drawn = () => state.picture === null || Math.abs(state.drawnWidth - (state.picture.right - state.picture.left)) <= 1;
+    const done = () => state.transcript === expected && state.state === (waiting ? "waiting" : "ended") && drawn();
     for (let tries = 0; tries < 1500 && !done(); tries += 1) {
         await pane.page().waitForTimeout(20);
         state = await paneState(pane);

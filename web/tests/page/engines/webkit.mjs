@@ -68,6 +68,7 @@ export async function launch() {
 
     async function start(settings) {
         await driver?.quit();
+        framed = false;
         for (let tries = 0; ; tries += 1) {
             try {
                 driver = await new Builder().usingServer(`http://127.0.0.1:${port}`).withCapabilities({
@@ -167,7 +168,14 @@ export async function launch() {
         async screenshot(path) {
             writeFileSync(path, Buffer.from(await driver.takeScreenshot(), "base64"));
         },
-        download: (click) => downloadInto(join(home, "Downloads"), click),
+        // MiniBrowser lists each download in its window, under the page,
+        // which it leaves that much less high: the browser starts anew for
+        // the next page.
+        async download(click) {
+            const saved = await downloadInto(join(home, "Downloads"), click);
+            launched = "";
+            return saved;
+        },
         async close() {
             await driver?.quit();
             server.kill();
