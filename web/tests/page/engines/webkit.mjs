@@ -53,11 +53,26 @@ function browserArguments({ colorScheme, reducedMotion, textSize, javaScript }, 
             `--enable-javascript=${javaScript}`, ...(colorScheme === "dark" ? ["--dark-mode"] : [])];
 }
 
+// `promise`, or an error after `ms` milliseconds: a browser that hangs
+// fails a test instead of all the tests after it.
+async function within(promise, ms) {
+    let timer;
+    const late = new Promise((resolve, reject) => {
+        timer = setTimeout(() => reject(new Error(`WebKit did not answer in ${ms} ms`)), ms);
+    });
+    try {
+        return await Promise.race([promise, late]);
+    } finally {
+        clearTimeout(timer);
+    }
+}
+
 export async function launch() {
     const home = mkdtempSync(join(tmpdir(), "webkit-home-"));
-    const port = await freePort();
-    const server = spawn("WebKitWebDriver", [`--port=${port}`], { stdio: "ignore",
-        env: { ...process.env, HOME: home, XDG_CONFIG_HOME: join(home, ".config") } });
+    const environment = { ...process.env, HOME: home, XDG_CONFIG_HOME: join(home, ".config") };
+    // WebKitWebDriver, in a process group of its own with the browser
+    // that it starts, and its session.
+    let server = null;
     let driver = null;
     let launched = "";
     // The viewport asked for, the window's frame around it, and whether
@@ -66,9 +81,22 @@ export async function launch() {
     let chrome = { width: 0, height: 0 };
     let framed = false;
 
+    async function stop() {
+        await within(driver?.quit(), 5000).catch(() => {});
+        driver = null;
+        try {
+            process.kill(-server?.pid, "SIGKILL");
+        } catch {
+            // Gone already.
+        }
+        server = null;
+    }
+
     async function start(settings) {
-        await driver?.quit();
+        await stop();
         framed = false;
+        const port = await freePort();
+        server = spawn("WebKitWebDriver", [`--port=${port}`], { stdio: "ignore", detached: true, env: environment });
         for (let tries = 0; ; tries += 1) {
             try {
                 driver = await new Builder().usingServer(`http://127.0.0.1:${port}`).withCapabilities({
@@ -83,11 +111,15 @@ export async function launch() {
                 await sleep(100);
             }
         }
+        await driver.manage().setTimeouts({ script: 30_000, pageLoad: 30_000 });
         await driver.manage().window().setRect({ width: 1280, height: 900 });
         const [innerWidth, innerHeight] = await driver.executeScript("return [innerWidth, innerHeight]");
         chrome = { width: 1280 - innerWidth, height: 900 - innerHeight };
         await resize();
     }
+
+    // Whether the browser still answers.
+    const answers = () => driver !== null && within(driver.executeScript("return true"), 5000).catch(() => false);
 
     async function resize() {
         await driver.manage().window().setRect({ width: Math.max(narrowest, size.width) + chrome.width,
@@ -107,7 +139,7 @@ export async function launch() {
         name: "webkit",
         async configure(wanted) {
             const { serviceWorkers, ...settings } = wanted;
-            if (JSON.stringify(settings) !== launched) {
+            if (JSON.stringify(settings) !== launched || !await answers()) {
                 await start(settings);
                 launched = JSON.stringify(settings);
             }
@@ -177,8 +209,7 @@ export async function launch() {
             return saved;
         },
         async close() {
-            await driver?.quit();
-            server.kill();
+            await stop();
             rmSync(home, { recursive: true, force: true });
         },
     };
