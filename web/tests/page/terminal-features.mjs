@@ -1,6 +1,7 @@
 // The terminal's runs as a learner works through exercises: a link that
 // arrives mid-dialogue, Link copying the run's address, the next input on
-// a line of its own after a result, and Ctrl-C after the end.
+// a line of its own after a result, Ctrl-C after the end, and the cursor
+// on an empty line.
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import { act, open, readyToType, session, settled } from "./browser.mjs";
@@ -117,3 +118,43 @@ for (const width of [360, 1280]) {
         assert.deepEqual(session.errors, []);
     });
 }
+
+// On an empty line, at the prompt and after a result, the cursor stands
+// where the next character will: over none of the transcript's text, and
+// no higher than its last line.
+test(`${program}, the cursor on an empty line`, { timeout }, async () => {
+    const pane = await open(1280);
+    await readyToType(pane);
+    const place = () => pane.evaluate((section) => {
+        const caret = section.querySelector(".caret").getBoundingClientRect();
+        const text = section.querySelector(".transcript").firstChild;
+        const range = document.createRange();
+        const covered = [];
+        for (let i = 0; i < text.data.length; i += 1) {
+            range.setStart(text, i);
+            range.setEnd(text, i + 1);
+            for (const r of range.getClientRects()) {
+                if (r.width > 0 && caret.left < r.right - 0.5 && r.left + 0.5 < caret.right &&
+                    caret.top < r.bottom - 0.5 && r.top + 0.5 < caret.bottom) {
+                    covered.push(text.data[i]);
+                }
+            }
+        }
+        range.setStart(text, Math.max(0, text.data.trimEnd().length - 1));
+        range.setEnd(text, text.data.trimEnd().length);
+        return { covered: covered.join(""), caretTop: caret.top, lastLineTop: range.getBoundingClientRect().top };
+    });
+    const problems = [];
+    const look = async (when) => {
+        const { covered, caretTop, lastLineTop } = await place();
+        if (covered !== "" || caretTop < lastLineTop - 0.5) {
+            problems.push(`${when}, the cursor stands over "${covered}", ${(lastLineTop - caretTop).toFixed(1)} px above the last line`);
+        }
+    };
+    await look("at the prompt");
+    const [first] = cases[program];
+    await act(session.page, pane, first.page, 1280);
+    await settled(pane, expected(first).shown, false);
+    await look("after the result");
+    assert.deepEqual([...problems, ...session.errors], []);
+});
