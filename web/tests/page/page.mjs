@@ -116,12 +116,11 @@ export class Locator {
         return this.evaluate((node) => node.focus());
     }
 
-    async boundingBox() {
-        const box = await this.evaluate((node) => {
+    boundingBox() {
+        return this.evaluate((node) => {
             const r = node.getBoundingClientRect();
             return { x: r.x, y: r.y, width: r.width, height: r.height };
         });
-        return box;
     }
 
     // Where a pointer meets the element: its middle, scrolled into view if
@@ -187,10 +186,6 @@ export class Page {
                 await engine.mouse("up");
             },
         };
-    }
-
-    get engine() {
-        return this.#engine.name;
     }
 
     locator(selector) {

@@ -33,7 +33,6 @@ export async function launch({ onError, onRequest, offline }) {
     }
 
     return {
-        name: "chromium",
         playwright: browser,
         async configure(wanted) {
             const { page: next, cdp } = await contextFor(wanted);
@@ -50,9 +49,7 @@ export async function launch({ onError, onRequest, offline }) {
         reload: () => page.reload(),
         evaluate: (source, args) => page.evaluate(`(${source})(...${JSON.stringify(args)})`),
         setViewport: (width, height) => page.setViewportSize({ width, height }),
-        async press(keys) {
-            await page.keyboard.press(keys);
-        },
+        press: (keys) => page.keyboard.press(keys),
         type: (text) => page.keyboard.type(text),
         insertText: (text) => page.keyboard.insertText(text),
         mouse: (kind, x, y) => (kind === "move" ? page.mouse.move(x, y) : page.mouse[kind]()),

@@ -54,7 +54,6 @@ export async function launch({ onError, onRequest, offline }) {
     }
 
     return {
-        name: "firefox",
         async configure(wanted) {
             const { serviceWorkers, ...settings } = wanted;
             if (JSON.stringify(settings) !== launched) {

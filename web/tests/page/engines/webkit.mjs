@@ -6,7 +6,8 @@
 // it again.  Its window is never narrower than 447 px: a narrower page is
 // opened in an iframe of its width.  Keys go through the Actions API,
 // screenshots are of the viewport, and downloads go to the Downloads
-// folder of the browser's own home.
+// folder of the browser's own home.  Nothing tells the tests of console
+// errors or of requests; offline, every request to the network fails.
 import { execFileSync, spawn } from "node:child_process";
 import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from "node:fs";
 import { createServer } from "node:net";
@@ -40,7 +41,7 @@ async function freePort() {
 }
 
 // The browser's arguments for `settings`, and its settings files in `home`.
-function browserArguments({ colorScheme, reducedMotion, textSize, javaScript }, home) {
+function browserArguments({ colorScheme, reducedMotion, textSize, javaScript }, home, offline) {
     mkdirSync(join(home, ".config", "gtk-3.0"), { recursive: true });
     mkdirSync(join(home, "Downloads"), { recursive: true });
     writeFileSync(join(home, ".config", "user-dirs.dirs"), 'XDG_DOWNLOAD_DIR="$HOME/Downloads"\n');
@@ -49,8 +50,11 @@ function browserArguments({ colorScheme, reducedMotion, textSize, javaScript }, 
     const config = join(home, "minibrowser.ini");
     writeFileSync(config, textSize === null ? "[websettings]\n"
         : `[websettings]\ndefault-font-size=${textSize}\ndefault-monospace-font-size=${textSize}\n`);
+    // Offline, every request to the network goes to a proxy that is not
+    // there (the discard port).
     return ["--automation", `--config=${config}`, "--javascript-can-access-clipboard=true",
-            `--enable-javascript=${javaScript}`, ...(colorScheme === "dark" ? ["--dark-mode"] : [])];
+            `--enable-javascript=${javaScript}`, ...(colorScheme === "dark" ? ["--dark-mode"] : []),
+            ...(offline ? ["--proxy=http://127.0.0.1:9"] : [])];
 }
 
 // `promise`, or an error after `ms` milliseconds: a browser that hangs
@@ -67,7 +71,7 @@ async function within(promise, ms) {
     }
 }
 
-export async function launch() {
+export async function launch({ offline }) {
     const home = mkdtempSync(join(tmpdir(), "webkit-home-"));
     const environment = { ...process.env, HOME: home, XDG_CONFIG_HOME: join(home, ".config") };
     // WebKitWebDriver, in a process group of its own with the browser
@@ -101,7 +105,7 @@ export async function launch() {
             try {
                 driver = await new Builder().usingServer(`http://127.0.0.1:${port}`).withCapabilities({
                     browserName: "MiniBrowser",
-                    "webkitgtk:browserOptions": { binary: miniBrowser(), args: browserArguments(settings, home) },
+                    "webkitgtk:browserOptions": { binary: miniBrowser(), args: browserArguments(settings, home, offline) },
                 }).build();
                 break;
             } catch (error) {
@@ -136,7 +140,6 @@ export async function launch() {
     const actions = () => driver.actions({ async: true });
 
     return {
-        name: "webkit",
         async configure(wanted) {
             const { serviceWorkers, ...settings } = wanted;
             if (JSON.stringify(settings) !== launched || !await answers()) {
