@@ -93,14 +93,6 @@ export class EditableLine {
                 return rect;
             }
         }
-        // An empty line has no box of its own in WebKit, which puts it at
-        // the transcript's corner: a zero-width space just before it
-        // stands where its text would start.
-        const probe = document.createElement("span");
-        probe.textContent = "\u200b";
-        this.element.before(probe);
-        const rect = probe.getBoundingClientRect();
-        probe.remove();
-        return rect;
+        return this.element.getBoundingClientRect();
     }
 }

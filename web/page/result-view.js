@@ -90,11 +90,12 @@ export class ResultView {
         const picture = this.svg.getBoundingClientRect();
         const lines = 2 * parseFloat(getComputedStyle(terminal).lineHeight);
         const needed = picture.bottom - window.innerHeight;
-        // Whole pixels, rounded up, as WebKit scrolls: a fraction short
+        // To a whole pixel, rounded up, as engines scroll (WebKit cuts a
+        // fraction off, Firefox rounds to the nearest): a fraction short
         // would leave the picture's edge below the screen.
         if (needed > 0) {
-            const room = Math.max(0, Math.floor(terminal.getBoundingClientRect().bottom - lines));
-            window.scrollBy({ top: Math.min(Math.ceil(needed), room) });
+            const room = Math.max(0, terminal.getBoundingClientRect().bottom - lines);
+            window.scrollTo({ top: Math.min(Math.ceil(window.scrollY + needed), Math.floor(window.scrollY + room)) });
         }
     }
 }

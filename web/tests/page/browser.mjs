@@ -164,8 +164,26 @@ export async function paneState(pane) {
         };
     });
 }
-// lines; and where it and the terminal stand in the viewport.
+// The picture as laid out on the screen: its visible texts with their
+// boxes, heights and colours; points one pixel apart along every drawn
+// line, arc and outline but the grid's; its points' boxes; the colours of
+// its lines; and where it and the terminal stand in the viewport.  Read
+// until two reads a frame apart agree: an engine may still lay out the
+// page a moment after the state that a test waited for.
 export async function pictureLayout(pane) {
+    let last = await layoutNow(pane);
+    for (let reads = 0; reads < 50; reads += 1) {
+        await pane.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+        const next = await layoutNow(pane);
+        if (JSON.stringify(next) === JSON.stringify(last)) {
+            return next;
+        }
+        last = next;
+    }
+    return last;
+}
+
+function layoutNow(pane) {
     return pane.evaluate((section) => {
         const svg = section.querySelector("[data-testid=picture]");
         const terminal = section.querySelector("[data-testid=terminal]");

@@ -153,9 +153,6 @@ export function checkPicture(shown, state) {
     return problems;
 }
 
-// The picture as laid out on the screen: its visible texts with their boxes,
-// heights and colours; points one pixel apart along every drawn line,
-// arc and outline but the grid's; its points' boxes; the colours of its
 // The contrast ratio of two colours written as CSS "rgb(r, g, b)".
 export function contrast(first, second) {
     const luminance = (colour) => {

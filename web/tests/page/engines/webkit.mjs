@@ -96,26 +96,42 @@ export async function launch({ offline }) {
         server = null;
     }
 
+    // A browser with `settings`; where it does not start in time (a
+    // session that hangs as it is made), the driver and all that it
+    // started are killed and it is tried again.
     async function start(settings) {
-        await stop();
+        for (let attempt = 1; ; attempt += 1) {
+            await stop();
+            try {
+                await startOnce(settings);
+                return;
+            } catch (error) {
+                if (attempt === 3) {
+                    throw error;
+                }
+            }
+        }
+    }
+
+    async function startOnce(settings) {
         framed = false;
         const port = await freePort();
         server = spawn("WebKitWebDriver", [`--port=${port}`], { stdio: "ignore", detached: true, env: environment });
-        for (let tries = 0; ; tries += 1) {
+        // The driver listens a moment after it starts.
+        for (let tries = 0; driver === null; tries += 1) {
             try {
-                driver = await new Builder().usingServer(`http://127.0.0.1:${port}`).withCapabilities({
+                driver = await within(new Builder().usingServer(`http://127.0.0.1:${port}`).withCapabilities({
                     browserName: "MiniBrowser",
                     "webkitgtk:browserOptions": { binary: miniBrowser(), args: browserArguments(settings, home, offline) },
-                }).build();
-                break;
+                }).build(), 20_000);
             } catch (error) {
-                if (tries === 50) {
+                if (tries === 50 || error.message.includes("did not answer")) {
                     throw error;
                 }
                 await sleep(100);
             }
         }
-        await driver.manage().setTimeouts({ script: 30_000, pageLoad: 30_000 });
+        await within(driver.manage().setTimeouts({ script: 30_000, pageLoad: 30_000 }), 10_000);
         await driver.manage().window().setRect({ width: 1280, height: 900 });
         const [innerWidth, innerHeight] = await driver.executeScript("return [innerWidth, innerHeight]");
         chrome = { width: 1280 - innerWidth, height: 900 - innerHeight };
