@@ -33,10 +33,9 @@ export class ResultView {
     }
 
     #point(hovered) {
-        for (const point of this.svg.querySelectorAll(".point.hovered")) {
+        for (const point of this.svg.querySelectorAll(".point")) {
             point.classList.toggle("hovered", point === hovered);
         }
-        hovered?.classList.add("hovered");
         this.svg.classList.toggle("pointing", hovered !== null);
     }
 

@@ -87,6 +87,18 @@ export async function open(width, hash = "", { height = 900, language = defaultL
     return page.locator(`section[data-program="${program}"]`);
 }
 
+// Opens the copy at `address` at a desktop's width with its service
+// worker, as a visitor's browser does, once the worker controls the page.
+export async function openWithWorker(address) {
+    await open(1280, "", { address, serviceWorkers: true });
+    await session.page.evaluate(async () => {
+        await navigator.serviceWorker.ready;
+        if (navigator.serviceWorker.controller === null) {
+            await new Promise((resolve) => navigator.serviceWorker.addEventListener("controllerchange", resolve));
+        }
+    });
+}
+
 export async function act(page, pane, actions, width) {
     for (const action of actions) {
         if (typeof action === "string") {

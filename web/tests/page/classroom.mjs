@@ -4,10 +4,10 @@
 // slow phone, the first terminal on a phone's first screen, the page
 // without JavaScript, and Link on the single file.
 import assert from "node:assert/strict";
-import { readFile, rm, writeFile } from "node:fs/promises";
+import { readFile, writeFile } from "node:fs/promises";
 import { join } from "node:path";
 import { test } from "node:test";
-import { act, downloaded, open, readyToType, session } from "./browser.mjs";
+import { act, downloaded, open, openWithWorker, readyToType, session } from "./browser.mjs";
 import { pictureCases } from "./cases.mjs";
 import { networkAddress, siteCopy } from "./site-copy.mjs";
 import { engine, programs, program, served, site } from "./setup.mjs";
@@ -85,7 +85,7 @@ test(`${program}, Copy on a plain-HTTP network`, { timeout, skip: (!served && "t
         await page.goto(session.url);
         assert.equal(await page.evaluate(() => navigator.clipboard.readText()), transcript);
     } finally {
-        copy.close();
+        await copy.close();
     }
 });
 
@@ -94,14 +94,8 @@ test(`${program}, Copy on a plain-HTTP network`, { timeout, skip: (!served && "t
 test(`${program}, a new build behind Cache-Control: max-age=600`, { timeout, skip: !served && "the single file has no worker" }, async () => {
     const copy = await siteCopy(site, { maxAge: 600 });
     try {
-        await open(1280, "", { address: copy.url, serviceWorkers: true });
+        await openWithWorker(copy.url);
         const visitor = session.page;
-        await visitor.evaluate(async () => {
-            await navigator.serviceWorker.ready;
-            if (navigator.serviceWorker.controller === null) {
-                await new Promise((resolve) => navigator.serviceWorker.addEventListener("controllerchange", resolve));
-            }
-        });
         // The next build: another page, and so another worker.
         const index = join(copy.folder, "index.html");
         await writeFile(index, (await readFile(index, "utf8")).replace("</head>", '<meta name="build" content="next">\n</head>'));
@@ -119,8 +113,7 @@ test(`${program}, a new build behind Cache-Control: max-age=600`, { timeout, ski
         }
         assert.ok(await isNext(), "the old build is still shown after two reloads");
     } finally {
-        copy.close();
-        await rm(copy.folder, { recursive: true, force: true });
+        await copy.close();
     }
 });
 

@@ -6,7 +6,7 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import { texts, defaultLanguage } from "../../page/texts.js";
-import { act, downloaded, open, readyToType, session, settled } from "./browser.mjs";
+import { act, downloaded, open, openWithWorker, readyToType, session, settled } from "./browser.mjs";
 import { cases, pictureCases } from "./cases.mjs";
 import { checkOutcome } from "./checks.mjs";
 import { expected, nativeTypedAhead } from "./native.mjs";
@@ -137,7 +137,7 @@ test(`${program}, typed while the program loads`, { timeout, skip: !served && "t
         assert.deepEqual([...checkOutcome(state, shown, last, false, 1280), ...session.errors], []);
     } finally {
         copy.release();
-        copy.close();
+        await copy.close();
     }
 });
 
@@ -203,7 +203,7 @@ test(`${program}, a browser without WebAssembly`, { timeout }, async () => {
         assert.equal(await pane.locator("[data-testid=status]").textContent(), texts[defaultLanguage].status.noWebAssembly);
         assert.deepEqual(session.errors, []);
     } finally {
-        copy.close();
+        await copy.close();
     }
 });
 
@@ -219,15 +219,9 @@ test(`${program}, a browser with JavaScript off`, { timeout }, async () => {
 test(`${program}, offline after the first visit`, { timeout, skip: !served && "the single file needs no network" }, async () => {
     const copy = await siteCopy(site);
     try {
-        await open(1280, "", { address: copy.url, serviceWorkers: true });
+        await openWithWorker(copy.url);
         const visitor = session.page;
-        await visitor.evaluate(async () => {
-            await navigator.serviceWorker.ready;
-            if (navigator.serviceWorker.controller === null) {
-                await new Promise((resolve) => navigator.serviceWorker.addEventListener("controllerchange", resolve));
-            }
-        });
-        copy.close();
+        await copy.close();
         await visitor.reload();
         const pane = visitor.locator(`section[data-program="${program}"]`);
         await readyToType(pane);
@@ -243,7 +237,7 @@ test(`${program}, offline after the first visit`, { timeout, skip: !served && "t
         });
         assert.ok(kept.includes(`/programs/${program}.wasm`) && kept.includes("/page.js"), kept.join(" "));
     } finally {
-        copy.close();
+        await copy.close();
     }
 });
 

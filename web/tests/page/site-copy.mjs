@@ -18,8 +18,8 @@ export function networkAddress() {
     return Object.values(networkInterfaces()).flat().find((nic) => nic.family === "IPv4" && !nic.internal)?.address;
 }
 
-// Serves a copy of `site`: its folder, its address, its server, and what
-// releases the file held back.
+// Serves a copy of `site`: its folder, its address, what releases the file
+// held back, and what takes the copy away.
 export async function siteCopy(site, { maxAge = null, host = "127.0.0.1", edit = (text) => text, hold = null } = {}) {
     const folder = await mkdtemp(join(tmpdir(), "site-"));
     await cp(site, folder, { recursive: true });
@@ -42,11 +42,15 @@ export async function siteCopy(site, { maxAge = null, host = "127.0.0.1", edit =
         }
     });
     await new Promise((resolve) => server.listen(0, host, resolve));
-    const close = () => {
-        server.closeAllConnections();
-        server.close();
+    // The server gone, and its folder with it; again, nothing.
+    const close = async () => {
+        if (server.listening) {
+            server.closeAllConnections();
+            server.close();
+        }
+        await rm(folder, { recursive: true, force: true });
     };
-    return { folder, server, close, release, url: `http://${host}:${server.address().port}/` };
+    return { folder, close, release, url: `http://${host}:${server.address().port}/` };
 }
 
 // A copy of the single file `file`, changed by `edit`, in a folder of its
