@@ -54,15 +54,15 @@ export function drawAxes(figure) {
     // Each axis where it crosses the plot, and its name at its end.
     const crosses = (at, start) => at >= start - 0.5 && at <= start + plane.side + 0.5;
     const axisName = (name, x, y, direction) =>
-        figure.labelAt({ class: "axis-name" }, name, x, y, direction, -1, "grid");
+        figure.labelAt({ class: "axis-name" }, name, x, y, direction, -1, { layer: "grid" });
     if (crosses(figure.y(0), low)) {
         const y = figure.y(0);
-        figure.shape({ class: "axis" }, "line", { x1: first, y1: y, x2: last, y2: y }, [[first, y], [last, y]]);
+        figure.screenLine({ class: "axis" }, [first, y], [last, y], true);
         axisName(figure.names[0], last, y, [1, 0]);
     }
     if (crosses(figure.x(0), first)) {
         const x = figure.x(0);
-        figure.shape({ class: "axis" }, "line", { x1: x, y1: low, x2: x, y2: high }, [[x, low], [x, high]]);
+        figure.screenLine({ class: "axis" }, [x, low], [x, high], true);
         axisName(figure.names[1], x, low, [0, -1]);
     }
 }

@@ -4,7 +4,7 @@
 // under the origin, for z = 0), over what `under` draws, if anything.  A
 // zero vector has no arrowhead.
 import { drawAxes } from "./axes.js";
-import { arcPoints, unit } from "./vectors.js";
+import { arcPath, arcPoints, unit } from "./vectors.js";
 
 export function complexPlane(figure, a, b, radius, name, vectorPart, under) {
     const reach = Math.max(Number(radius), Math.abs(Number(a)), Math.abs(Number(b)));
@@ -17,9 +17,14 @@ export function complexPlane(figure, a, b, radius, name, vectorPart, under) {
         figure.labelAt({ class: "modulus-label" }, label, ox, oy, [0, 1], 1);
     } else {
         under?.();
+        // The circle only marks the distance |z|: it gives way to a label
+        // that has no room by its line otherwise.
         const r = Number(radius) * figure.scale;
-        figure.shape({ class: "modulus-circle" }, "circle", { cx: ox, cy: oy, r },
-                     arcPoints(ox, oy, r, 0, 2 * Math.PI), true);
+        const outline = arcPoints(ox, oy, r, 0, 2 * Math.PI);
+        const turn = 2 * Math.PI / (outline.length - 1);
+        figure.shape({ class: "modulus-circle" }, "circle", { cx: ox, cy: oy, r }, outline, true,
+                     (runs) => ({ tag: "path", geometry: { d: runs.map(({ from, to }) =>
+                         arcPath(ox, oy, r, from * turn, to * turn)).join("") } }));
         figure.line({ class: "vector", "data-part": vectorPart }, 0, 0, Number(a), Number(b));
         // The arrowhead at z, a shape of its own, so that labels avoid it.
         const [ux, uy] = direction;
@@ -27,7 +32,7 @@ export function complexPlane(figure, a, b, radius, name, vectorPart, under) {
         const head = [[zx, zy], [bx - 4 * uy, by + 4 * ux], [bx + 4 * uy, by - 4 * ux]];
         figure.shape({ class: "arrow-head" }, "path", { d: `M${head.map((p) => p.join(",")).join("L")}Z` }, head, true);
         // Away from the corner of the right angle, (a, 0).
-        figure.segmentLabel({ class: "modulus-label" }, label, 0, 0, Number(a), Number(b), [Number(a), 0], 2);
+        figure.segmentLabel({ class: "modulus-label", "data-names": vectorPart }, label, 0, 0, Number(a), Number(b), [Number(a), 0], 2);
     }
     figure.point("0", "0", "0", direction === null ? [-1, 1] : [-direction[0], -direction[1]]);
     figure.point("z", a, b, direction ?? [1, -1]);

@@ -25,8 +25,20 @@ const kinds = { dizidarodaz: octagon, cmodulus: modulus, trigform: trigonometric
 // its texts in `font` (text.js) and its words those of `words` (a
 // language's picture texts), its title named after `id`: a tree of
 // elements that svg.js draws.
+// Where a label that names a line finds no room by it, the picture is
+// laid out again with fewer ticks, whose texts leave it more, and the
+// layout that keeps the labels nearer is taken.
 export function layOutPicture(result, { width, font, words, id }) {
-    const figure = new Figure(width, font, words, id);
-    kinds[result.program](figure, result);
-    return figure.finish();
+    let best = null;
+    for (const ticks of [8, 4]) {
+        const figure = new Figure(width, font, words, id, ticks);
+        kinds[result.program](figure, result);
+        if (best === null || figure.shortfall < best.shortfall) {
+            best = figure;
+        }
+        if (best.shortfall === 0) {
+            break;
+        }
+    }
+    return best.finish();
 }

@@ -1,9 +1,11 @@
 // A picture under construction, as a tree of SVG elements that nothing
 // has drawn yet: its plane, its grid and shapes, its labelled points, and
 // the labels that wait for their places until every line is drawn.
-import { Obstacles, grown, placeLabels } from "./layout.js";
+import { placeLabels } from "./layout.js";
+import { Obstacles } from "./obstacles.js";
 import { planeFor } from "./scale.js";
 import { labelLineHeight, noteLineHeight, textBox, wrap } from "./text.js";
+import { grown } from "./vectors.js";
 
 // An element: { tag, attributes, text } or { tag, attributes, children }.
 export const node = (tag, attributes = {}, content = []) =>
@@ -23,17 +25,49 @@ export function textAt(attributes, lines, left, top, font, lineHeight = labelLin
 // How near a label stands to what it names, at most, where it can.
 export const nearEnough = 20;
 
+// Draws `shape` (as Figure.shape keeps it) in pieces, around the `boxes`
+// that lie across it, if any do.
+function gapUnder({ outline, closed, element, geometry, pieces }, boxes) {
+    const free = outline.map(([x, y]) => !boxes.some((b) => b.left < x && x < b.right && b.top < y && y < b.bottom));
+    if (free.every(Boolean)) {
+        return;
+    }
+    const runs = [];
+    free.forEach((isFree, i) => {
+        if (!isFree) {
+            return;
+        }
+        if (i > 0 && free[i - 1]) {
+            runs.at(-1).to = i;
+        } else {
+            runs.push({ from: i, to: i });
+        }
+    });
+    // A closed outline's last run goes on into its first.
+    if (closed && runs.length > 1 && runs[0].from === 0 && runs.at(-1).to === outline.length - 1) {
+        runs.at(-1).to = outline.length - 1 + runs.shift().to;
+    }
+    const drawn = pieces(runs.filter(({ from, to }) => to > from));
+    element.tag = drawn.tag;
+    for (const name of Object.keys(geometry)) {
+        delete element.attributes[name];
+    }
+    Object.assign(element.attributes, drawn.geometry);
+}
+
 export class Figure {
     // A picture `width` pixels wide, its texts in `font` (text.js), its
-    // words those of `words`, its title and description named after `id`.
-    constructor(width, font, words, id) {
-        Object.assign(this, { width, font, words, id });
+    // words those of `words`, its title and description named after `id`,
+    // with at most `ticks` ticks on an axis.
+    constructor(width, font, words, id, ticks = 8) {
+        Object.assign(this, { width, font, words, id, ticks });
         this.gap = Math.round(font.size / 3);
         this.obstacles = new Obstacles();
         this.layers = { grid: [], shapes: [], points: [], labels: [] };
         this.outlines = [];
-        this.segments = [];  // the drawn lines' ends, which a label names
+        this.parts = [];  // the lines that labels name: { part, points }
         this.pending = [];
+        this.shortfall = 0;
         this.head = [];
     }
 
@@ -45,7 +79,7 @@ export class Figure {
     // The plane that shows the box of `xs` and `ys`, with its axes named
     // `names`.
     setPlane(xs, ys, names) {
-        this.plane = planeFor(xs, ys, this.width, this.font);
+        this.plane = planeFor(xs, ys, this.width, this.font, this.ticks);
         this.names = names;
         this.scale = this.plane.scale;
     }
@@ -64,17 +98,40 @@ export class Figure {
     }
 
     // A drawn line or shape, which labels avoid: `outline` its points on
-    // the screen, in order, back to the first where `closed`.
-    shape(attributes, tag, geometry, outline, closed = false) {
-        this.layers.shapes.push(node(tag, { ...attributes, ...geometry }));
-        this.outlines.push({ outline, closed });
+    // the screen, in order, back to the first where `closed`.  One that
+    // can be drawn in pieces may give way to a label that has no place by
+    // what it names otherwise: `pieces(runs)` gives its tag and geometry
+    // drawn along those runs of its outline only, each { from, to }, the
+    // indices of its first and last point (beyond the last, for a run of
+    // a closed outline that goes on from its start).
+    shape(attributes, tag, geometry, outline, closed = false, pieces = null) {
+        const element = node(tag, { ...attributes, ...geometry });
+        if (attributes["data-part"] !== undefined) {
+            this.parts.push({ part: attributes["data-part"], points: outline });
+        }
+        this.layers.shapes.push(element);
+        this.outlines.push({ outline, closed, element, geometry, pieces });
     }
 
-    // A line from (x1, y1) to (x2, y2) in the plane.
-    line(attributes, x1, y1, x2, y2) {
-        const [start, end] = [[this.x(x1), this.y(y1)], [this.x(x2), this.y(y2)]];
-        this.shape(attributes, "line", { x1: start[0], y1: start[1], x2: end[0], y2: end[1] }, [start, end]);
-        this.segments.push([start, end]);
+    // A line from (x1, y1) to (x2, y2) in the plane; one that `yields`
+    // gives way to a label as a shape can.
+    line(attributes, x1, y1, x2, y2, yields = false) {
+        this.screenLine(attributes, [this.x(x1), this.y(y1)], [this.x(x2), this.y(y2)], yields);
+    }
+
+    // A line from `start` to `end` on the screen, as `line`.
+    screenLine(attributes, start, end, yields = false) {
+        const geometry = { x1: start[0], y1: start[1], x2: end[0], y2: end[1] };
+        if (!yields) {
+            this.shape(attributes, "line", geometry, [start, end]);
+            return;
+        }
+        const steps = Math.max(1, Math.ceil(Math.hypot(end[0] - start[0], end[1] - start[1])));
+        const outline = Array.from({ length: steps + 1 }, (_, i) =>
+            [start[0] + (end[0] - start[0]) * i / steps, start[1] + (end[1] - start[1]) * i / steps]);
+        this.shape(attributes, "line", geometry, outline, false, (runs) => ({ tag: "path", geometry: {
+            d: runs.map(({ from, to }) => `M${outline[from].join(",")}L${outline[to].join(",")}`).join(""),
+        } }));
     }
 
     // A labelled point at the coordinates printed as `x` and `y`: a dot
@@ -125,31 +182,43 @@ export class Figure {
         }));
         // The label stands by its segment's middle part, where its anchors
         // are, not by an end that it shares with another line.
-        const ends = [[sx, sy], [ex, ey]];
-        const same = ([a, b]) => [a, b].every((p, i) => p[0] === ends[i][0] && p[1] === ends[i][1]);
         const own = [anchors.at(-2), anchors.at(-1)].map(({ x, y }) => [x, y]);
-        this.pending.push({ attributes, lines: [content], anchors, order, own,
-                            others: () => this.segments.filter((segment) => !same(segment)) });
+        this.pending.push({ attributes, lines: [content], anchors, order, own });
     }
 
-    // A label near (x, y) of the picture, preferably towards `direction`.
-    labelAt(attributes, content, x, y, direction, order, layer = "labels") {
-        this.pending.push({ attributes, lines: [content], anchors: [{ x, y, direction }], order, layer });
+    // A label near (x, y) of the picture, preferably towards `direction`,
+    // in the layer `layer`; one that names the line through the points
+    // `own` stands by it.
+    labelAt(attributes, content, x, y, direction, order, { layer = "labels", own } = {}) {
+        this.pending.push({ attributes, lines: [content], anchors: [{ x, y, direction }], order, layer,
+                            ...(own === undefined ? {} : { own }) });
     }
 
-    // Every line is drawn: the labels find their places.
+    // Every line is drawn: the labels find their places, and the lines
+    // that yield to one leave a gap under it.
     placeLabels() {
-        for (const { outline, closed } of this.outlines) {
-            this.obstacles.addOutline(outline, closed);
+        for (const { outline, closed, pieces } of this.outlines) {
+            this.obstacles.addOutline(outline, closed, pieces === null ? "fixed" : "yielding");
         }
         const bounds = { left: 0, top: 0, right: this.width, bottom: this.plane.bottomRow };
         for (const label of this.pending) {
-            label.others = label.others?.() ?? [];
+            // The other lines that labels name, which it must not seem to.
+            const names = label.attributes["data-names"];
+            label.others = this.parts.filter(({ part }) => names !== undefined && part !== names)
+                .map(({ points }) => points);
         }
-        placeLabels(this.pending, this.obstacles, bounds, this.gap, nearEnough, (lines) => textBox(lines, this.font));
+        // How far the labels that name lines stand beyond nearEnough, all
+        // told (layout.js).
+        this.shortfall = placeLabels(this.pending, this.obstacles, bounds, this.gap, nearEnough,
+                                     (lines) => textBox(lines, this.font));
+        const boxes = [];
         for (const label of this.pending) {
-            const { element } = textAt(label.attributes, label.lines, label.left, label.top, this.font);
+            const { element, box } = textAt(label.attributes, label.lines, label.left, label.top, this.font);
             (label.into ?? ((e) => this.layers[label.layer ?? "labels"].push(e)))(element);
+            boxes.push(grown(box, 2));
+        }
+        for (const shape of this.outlines.filter(({ pieces }) => pieces !== null)) {
+            gapUnder(shape, boxes);
         }
         this.pending = [];
     }

@@ -24,8 +24,8 @@ export function modulus(figure, { a, b, modulus: m }) {
             figure.shape({ class: "right-angle" }, "path", { d: `M${mark.map((p) => p.join(",")).join("L")}` }, mark);
         }
         // Outside the triangle.
-        figure.segmentLabel({ class: "leg-label" }, `|a| = ${legA}`, 0, 0, na, 0, [na, nb], 3);
-        figure.segmentLabel({ class: "leg-label" }, `|b| = ${legB}`, na, 0, na, nb, [0, 0], 3);
+        figure.segmentLabel({ class: "leg-label", "data-names": "leg-a" }, `|a| = ${legA}`, 0, 0, na, 0, [na, nb], 3);
+        figure.segmentLabel({ class: "leg-label", "data-names": "leg-b" }, `|b| = ${legB}`, na, 0, na, nb, [0, 0], 3);
     };
     complexPlane(figure, a, b, m, "|z|", "modulus", legs);
     if (Number(m) === 0) {

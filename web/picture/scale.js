@@ -8,11 +8,11 @@ import { finerStep, stepFor, ticksOf, twoOrMore } from "./ticks.js";
 // How wide the widest of the ticks' texts is.
 const widest = (values, font) => Math.max(...values.map(({ text }) => textBox([text], font).width));
 
-// The coarsest step that fits from `from` over `span`, with up to 8 ticks:
-// `fits(ticks, apart)` says whether these do, `apart` pixels from one
-// another.
-function fittedStep(from, span, scale, fits) {
-    for (let most = 8; ; most -= 1) {
+// The coarsest step that fits from `from` over `span`, with up to `ticks`
+// ticks: `fits(ticks, apart)` says whether these do, `apart` pixels from
+// one another.
+function fittedStep(from, span, scale, fits, ticks) {
+    for (let most = ticks; ; most -= 1) {
         const step = stepFor(from, from + span, most);
         if (most === 2 || fits(ticksOf(from, from + span, step), step * scale)) {
             return step;
@@ -22,10 +22,11 @@ function fittedStep(from, span, scale, fits) {
 
 // The plane that shows the box of `xs` and `ys` (the printed points and
 // whatever else must show) in a picture `width` pixels wide, with texts in
-// `font`: where the plot stands (plotLeft, plotTop, side), the scale, the
-// ticks of each axis, the row under the x ticks, and x(value) and
-// y(value), which map a coordinate to the picture's pixels.
-export function planeFor(xs, ys, width, font) {
+// `font`, and at most `most` ticks on an axis: where the plot stands
+// (plotLeft, plotTop, side), the scale, the ticks of each axis, the row
+// under the x ticks, and x(value) and y(value), which map a coordinate to
+// the picture's pixels.
+export function planeFor(xs, ys, width, font, most = 8) {
     const gap = Math.round(font.size / 3);
     const left = Math.min(...xs), right = Math.max(...xs);
     const bottom = Math.min(...ys), top = Math.max(...ys);
@@ -40,8 +41,8 @@ export function planeFor(xs, ys, width, font) {
         const side = width - plotLeft - 2 * row;
         const scale = side / span;
         let step = Math.max(
-            fittedStep(low.x, span, scale, (found, apart) => apart > widest(found.values, font) + 2 * gap),
-            fittedStep(low.y, span, scale, (_, apart) => apart >= row));
+            fittedStep(low.x, span, scale, (found, apart) => apart > widest(found.values, font) + 2 * gap, most),
+            fittedStep(low.y, span, scale, (_, apart) => apart >= row, most));
         while (!twoOrMore(low.x, low.x + span, step) || !twoOrMore(low.y, low.y + span, step)) {
             step = finerStep(step);
         }

@@ -16,6 +16,17 @@ export function arcPoints(cx, cy, radius, from, to) {
     });
 }
 
+// The arc of `arcPoints` as an SVG path of its own: counter-clockwise
+// with the y axis up, so on the screen, whose y axis points down, with the
+// sweep flag 0 where `to` is above `from`, and 1 below; the long way
+// beyond half a turn.
+export function arcPath(cx, cy, radius, from, to) {
+    const at = (angle) => `${cx + radius * Math.cos(angle)},${cy - radius * Math.sin(angle)}`;
+    const sweep = to < from ? 1 : 0;
+    const large = Math.abs(to - from) > Math.PI ? 1 : 0;
+    return `M${at(from)}A${radius},${radius} 0 ${large} ${sweep} ${at(to)}`;
+}
+
 // How far the point p lies from the segment from a to b.
 export function pointToSegment([x, y], [x1, y1], [x2, y2]) {
     const [dx, dy] = [x2 - x1, y2 - y1];
@@ -37,3 +48,17 @@ export function boxToSegment(b, a, c) {
     const toBox = ([x, y]) => Math.hypot(Math.max(b.left - x, 0, x - b.right), Math.max(b.top - y, 0, y - b.bottom));
     return Math.min(...corners.map((p) => pointToSegment(p, a, c)), toBox(a), toBox(c));
 }
+
+// How far the box b lies from the line through `points`, in order.
+export function boxToLine(b, points) {
+    let nearest = Infinity;
+    for (let i = 1; i < points.length; i += 1) {
+        nearest = Math.min(nearest, boxToSegment(b, points[i - 1], points[i]));
+    }
+    return nearest;
+}
+
+// Whether the boxes a and b ({ left, top, right, bottom }) overlap, and b
+// grown by `by` on each side.
+export const overlaps = (a, b) => a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+export const grown = (b, by) => ({ left: b.left - by, right: b.right + by, top: b.top - by, bottom: b.bottom + by });

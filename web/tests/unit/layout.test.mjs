@@ -2,7 +2,9 @@
 // picture, and each beside what it names.
 import assert from "node:assert/strict";
 import { test } from "node:test";
-import { Obstacles, overlaps, placeLabels } from "../../picture/layout.js";
+import { placeLabels } from "../../picture/layout.js";
+import { Obstacles } from "../../picture/obstacles.js";
+import { overlaps } from "../../picture/vectors.js";
 import { angleArc } from "../../picture/trigonometric.js";
 import { rightAngleMark } from "../../picture/modulus.js";
 import { centre, distance, picture, printed } from "./pictures.mjs";
