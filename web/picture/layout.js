@@ -46,23 +46,27 @@ function writings(lines) {
     return [lines, [`${name} =`, value]];
 }
 
-// Where a label (as placeLabels takes it) goes: for one that names a line,
-// within `near` of that line and no nearer another, written on one line
-// or on two, clear of every line or else across one that yields; for
-// any, the nearest free place, by its own line where it has one; or none.
-// Its lines, its place, and its box's distance from its own line.
+// Where a label (as placeLabels takes it) goes: within `near` of what it
+// names (its own line, and no nearer another, or else its anchors),
+// written on one line or on two, clear of every line or else across one
+// that yields; or else the nearest free place, by its own line where it
+// has one; or none.  Its lines, its place, and its box's distance from
+// its own line.
 function placeOne(label, obstacles, bounds, gap, near, measure) {
     const boxOf = (found, size) => ({ left: found.left, top: found.top, right: found.left + size.width,
                                       bottom: found.top + size.height });
     const own = (b) => boxToLine(b, label.own);
     const byItsOwn = (b) => label.others.every((other) => own(b) <= boxToLine(b, other) + 0.5);
+    const nearBy = label.own === undefined
+        ? (b) => Math.min(...label.anchors.map(({ x, y }) => boxToLine(b, [[x, y]]))) <= near
+        : (b) => own(b) <= near && byItsOwn(b);
     const tries = [];
-    if (label.own !== undefined) {
-        for (const across of [false, true]) {
-            for (const lines of writings(label.lines)) {
-                tries.push({ lines, accept: (b) => own(b) <= near && byItsOwn(b), across });
-            }
+    for (const across of [false, true]) {
+        for (const lines of writings(label.lines)) {
+            tries.push({ lines, accept: nearBy, across });
         }
+    }
+    if (label.own !== undefined) {
         tries.push({ lines: label.lines, accept: byItsOwn });
     }
     tries.push({ lines: label.lines }, ...writings(label.lines).slice(1).map((lines) => ({ lines })));

@@ -49,9 +49,10 @@ export function boxToSegment(b, a, c) {
     return Math.min(...corners.map((p) => pointToSegment(p, a, c)), toBox(a), toBox(c));
 }
 
-// How far the box b lies from the line through `points`, in order.
+// How far the box b lies from the line through `points`, in order (or
+// from the one point).
 export function boxToLine(b, points) {
-    let nearest = Infinity;
+    let nearest = boxToSegment(b, points[0], points[0]);
     for (let i = 1; i < points.length; i += 1) {
         nearest = Math.min(nearest, boxToSegment(b, points[i - 1], points[i]));
     }

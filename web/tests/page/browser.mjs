@@ -177,8 +177,9 @@ export async function paneState(pane) {
     });
 }
 // The picture as laid out on the screen: its visible texts with their
-// boxes, heights and colours; points one pixel apart along every drawn
-// line, arc and outline but the grid's; its points' boxes; the colours of
+// boxes, heights, colours and the parts that they name; points one pixel
+// apart along every drawn line, arc and outline but the grid's, and along
+// each of its parts by name; its points' boxes; the colours of
 // its lines; and where it and the terminal stand in the viewport.  Read
 // until two reads a frame apart agree: an engine may still lay out the
 // page a moment after the state that a test waited for.
@@ -215,18 +216,24 @@ function layoutNow(pane) {
         const labels = Array.from(svg.querySelectorAll("text"))
             .filter((text) => text.textContent.trim() !== "" && text.checkVisibility({ visibilityProperty: true }))
             .map((text) => ({ text: text.textContent, box: drawn(text),
-                              tick: text.dataset.part === "tick",
+                              tick: text.dataset.part === "tick", names: text.dataset.names,
                               height: parseFloat(getComputedStyle(text).fontSize) * scale,
                               colour: getComputedStyle(text).fill }));
         const shapes = Array.from(svg.querySelectorAll("line, path, circle, polygon, polyline, rect, ellipse"))
             .filter((shape) => !shape.matches("[data-part=grid]") && shape.checkVisibility());
         const points = [];
+        const parts = {};
         for (const shape of shapes) {
             const toScreen = shape.getScreenCTM();
             const length = shape.getTotalLength();
+            const along = [];
             for (let at = 0; at <= length; at += 1) {
                 const p = shape.getPointAtLength(at).matrixTransform(toScreen);
-                points.push([p.x, p.y]);
+                along.push([p.x, p.y]);
+            }
+            points.push(...along);
+            if (shape.dataset.part !== undefined) {
+                parts[shape.dataset.part] = along;
             }
         }
         const colours = shapes.map((shape) => {
@@ -236,7 +243,7 @@ function layoutNow(pane) {
         });
         const grid = svg.querySelector("[data-part=grid]");
         return {
-            labels, points, colours,
+            labels, points, parts, colours,
             gridColour: grid === null ? null : getComputedStyle(grid).stroke,
             dots: Array.from(svg.querySelectorAll(".dot"), drawn),
             background: getComputedStyle(section).backgroundColor,

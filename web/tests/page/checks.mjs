@@ -166,11 +166,26 @@ export function contrast(first, second) {
     return (light + 0.05) / (dark + 0.05);
 }
 
+// How far the box b lies from the nearest of `points`.
+const boxToPoints = (b, points) => Math.min(...points.map(([x, y]) =>
+    Math.hypot(Math.max(b.left - x, 0, x - b.right), Math.max(b.top - y, 0, y - b.bottom))));
+
 // What is wrong with the picture's layout: labels over one another, over a
-// point or across a line, labels under 12 px (`smallest`), too little
-// contrast, or the picture or the terminal's last line out of view.
+// point or across a line, a label that stands further than 20 px from the
+// part that it names or nearer another part, labels under 12 px
+// (`smallest`), too little contrast, or the picture or the terminal's last
+// line out of view.
 export function checkLayout(layout, smallest = 12) {
     const problems = [];
+    for (const label of layout.labels.filter(({ names }) => names !== undefined)) {
+        const away = boxToPoints(label.box, layout.parts[label.names] ?? []);
+        const nearer = Object.entries(layout.parts)
+            .filter(([part, points]) => part !== label.names && boxToPoints(label.box, points) + 1 < away);
+        if (away > 20 || nearer.length > 0) {
+            problems.push(`the label "${label.text}" stands ${away.toFixed(1)} px from its ${label.names}` +
+                          nearer.map(([part]) => `, nearer the ${part}`).join(""));
+        }
+    }
     const inner = (b) => ({ left: b.left + 0.5, right: b.right - 0.5, top: b.top + 0.5, bottom: b.bottom - 0.5 });
     // No two tick texts touch: 2 pixels between them at the least.
     const ticks = layout.labels.filter((label) => label.tick);

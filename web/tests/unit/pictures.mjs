@@ -42,7 +42,7 @@ export function picture(program, typed, output, width = 448) {
             const lines = element.text !== undefined ? [element.text] : element.children.map((line) => line.text);
             const box = textBox(lines, font);
             const left = Number(a.x), top = Number(a.y) + box.y;
-            labels.push({ text: lines.join(" "), class: a.class,
+            labels.push({ text: lines.join(" "), class: a.class, names: a["data-names"],
                           box: { left, top, right: left + box.width, bottom: top + box.height } });
         } else if (tag === "circle" && a.class === "dot") {
             const [x, y] = [Number(a.cx), Number(a.cy)];
