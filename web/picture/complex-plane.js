@@ -4,7 +4,8 @@
 // under the origin, for z = 0), over what `under` draws, if anything.  A
 // zero vector has no arrowhead.
 import { drawAxes } from "./axes.js";
-import { arcPath, arcPoints, unit } from "./vectors.js";
+import { circlePieces } from "./gaps.js";
+import { arcPoints, unit } from "./vectors.js";
 
 export function complexPlane(figure, a, b, radius, name, vectorPart, under) {
     const reach = Math.max(Number(radius), Math.abs(Number(a)), Math.abs(Number(b)));
@@ -21,10 +22,8 @@ export function complexPlane(figure, a, b, radius, name, vectorPart, under) {
         // that has no room by its line otherwise.
         const r = Number(radius) * figure.scale;
         const outline = arcPoints(ox, oy, r, 0, 2 * Math.PI);
-        const turn = 2 * Math.PI / (outline.length - 1);
         figure.shape({ class: "modulus-circle" }, "circle", { cx: ox, cy: oy, r }, outline, true,
-                     (runs) => ({ tag: "path", geometry: { d: runs.map(({ from, to }) =>
-                         arcPath(ox, oy, r, from * turn, to * turn)).join("") } }));
+                     circlePieces(ox, oy, r, 2 * Math.PI / (outline.length - 1)));
         figure.line({ class: "vector", "data-part": vectorPart }, 0, 0, Number(a), Number(b));
         // The arrowhead at z, a shape of its own, so that labels avoid it.
         const [ux, uy] = direction;

@@ -5,6 +5,7 @@ import { placeLabels } from "./layout.js";
 import { Obstacles } from "./obstacles.js";
 import { planeFor } from "./scale.js";
 import { labelLineHeight, noteLineHeight, textBox, wrap } from "./text.js";
+import { gapUnder, pointsAlong, segmentPieces } from "./gaps.js";
 import { grown } from "./vectors.js";
 
 // An element: { tag, attributes, text } or { tag, attributes, children }.
@@ -25,34 +26,36 @@ export function textAt(attributes, lines, left, top, font, lineHeight = labelLin
 // How near a label stands to what it names, at most, where it can.
 export const nearEnough = 20;
 
-// Draws `shape` (as Figure.shape keeps it) in pieces, around the `boxes`
-// that lie across it, if any do.
-function gapUnder({ outline, closed, element, geometry, pieces }, boxes) {
-    const free = outline.map(([x, y]) => !boxes.some((b) => b.left < x && x < b.right && b.top < y && y < b.bottom));
-    if (free.every(Boolean)) {
-        return;
+// The point `label` at the coordinates printed as `x` and `y`, at (px, py)
+// on the screen: its dot, and its coordinates beside it (above and to its
+// right, or wherever else a picture `width` pixels wide has room).
+function pointGroup(label, x, y, px, py, font, width) {
+    const text = `${label} [${x}, ${y}]`;
+    const box = textBox([text], font);
+    const left = px + 8 + box.width <= width ? px + 8 : Math.max(0, px - 8 - box.width);
+    const top = py - 8 - box.height >= 0 ? py - 8 - box.height : py + 8;
+    return node("g", { class: "point", tabindex: 0, role: "img", "aria-label": text }, [
+        node("circle", { class: "dot", "data-label": label, "data-x": x, "data-y": y, cx: px, cy: py, r: 4 }),
+        node("text", { class: "coordinates", "aria-hidden": "true", x: left - box.x, y: top - box.y }, text),
+    ]);
+}
+
+// The anchors of a label beside the segment from `start` to `end` on the
+// screen, along its middle part, towards the side away from the point
+// `away` (or its right seen from its start, where that is null); and that
+// middle part, its `own` line, where it stands rather than by an end that
+// it shares with another line.
+function alongSegment([sx, sy], [ex, ey], away) {
+    const length = Math.hypot(ex - sx, ey - sy) || 1;
+    // A normal on the screen, whose y axis points down.
+    let direction = [-(ey - sy) / length, (ex - sx) / length];
+    if (away !== null && direction[0] * (away[0] - (sx + ex) / 2) + direction[1] * (away[1] - (sy + ey) / 2) > 0) {
+        direction = [-direction[0], -direction[1]];
     }
-    const runs = [];
-    free.forEach((isFree, i) => {
-        if (!isFree) {
-            return;
-        }
-        if (i > 0 && free[i - 1]) {
-            runs.at(-1).to = i;
-        } else {
-            runs.push({ from: i, to: i });
-        }
-    });
-    // A closed outline's last run goes on into its first.
-    if (closed && runs.length > 1 && runs[0].from === 0 && runs.at(-1).to === outline.length - 1) {
-        runs.at(-1).to = outline.length - 1 + runs.shift().to;
-    }
-    const drawn = pieces(runs.filter(({ from, to }) => to > from));
-    element.tag = drawn.tag;
-    for (const name of Object.keys(geometry)) {
-        delete element.attributes[name];
-    }
-    Object.assign(element.attributes, drawn.geometry);
+    const anchors = [0.5, 0.4, 0.6, 0.3, 0.7, 0.2, 0.8].map((t) => ({
+        x: sx + (ex - sx) * t, y: sy + (ey - sy) * t, direction,
+    }));
+    return { anchors, own: [anchors.at(-2), anchors.at(-1)].map(({ x, y }) => [x, y]) };
 }
 
 export class Figure {
@@ -122,29 +125,16 @@ export class Figure {
     // A line from `start` to `end` on the screen, as `line`.
     screenLine(attributes, start, end, yields = false) {
         const geometry = { x1: start[0], y1: start[1], x2: end[0], y2: end[1] };
-        if (!yields) {
-            this.shape(attributes, "line", geometry, [start, end]);
-            return;
-        }
-        const steps = Math.max(1, Math.ceil(Math.hypot(end[0] - start[0], end[1] - start[1])));
-        const outline = Array.from({ length: steps + 1 }, (_, i) =>
-            [start[0] + (end[0] - start[0]) * i / steps, start[1] + (end[1] - start[1]) * i / steps]);
-        this.shape(attributes, "line", geometry, outline, false, (runs) => ({ tag: "path", geometry: {
-            d: runs.map(({ from, to }) => `M${outline[from].join(",")}L${outline[to].join(",")}`).join(""),
-        } }));
+        const outline = yields ? pointsAlong(start, end) : [start, end];
+        this.shape(attributes, "line", geometry, outline, false, yields ? segmentPieces(outline) : null);
     }
 
     // A labelled point at the coordinates printed as `x` and `y`: a dot
-    // that shows them beside itself when hovered, touched or focused.  Its label finds its place later, with the others.
+    // that shows them beside itself when hovered, touched or focused.  Its
+    // label finds its place later, with the others.
     point(label, x, y, direction) {
         const [px, py] = [this.x(Number(x)), this.y(Number(y))];
-        const text = `${label} [${x}, ${y}]`;
-        const readout = node("text", { class: "coordinates", "aria-hidden": "true", ...this.#beside(px, py, text) },
-                             text);
-        const group = node("g", { class: "point", tabindex: 0, role: "img", "aria-label": text }, [
-            node("circle", { class: "dot", "data-label": label, "data-x": x, "data-y": y, cx: px, cy: py, r: 4 }),
-            readout,
-        ]);
+        const group = pointGroup(label, x, y, px, py, this.font, this.width);
         this.layers.points.push(group);
         this.obstacles.addBox({ left: px - 6, right: px + 6, top: py - 6, bottom: py + 6 });
         this.pending.push({ attributes: { class: "point-label", "aria-hidden": "true" }, lines: [label],
@@ -152,37 +142,13 @@ export class Figure {
                             into: (element) => group.children.splice(1, 0, element) });
     }
 
-    // Where a point's coordinates show, beside it: above and to its right,
-    // or wherever else the picture has room.
-    #beside(px, py, text) {
-        const box = textBox([text], this.font);
-        const left = px + 8 + box.width <= this.width ? px + 8 : Math.max(0, px - 8 - box.width);
-        const top = py - 8 - box.height >= 0 ? py - 8 - box.height : py + 8;
-        return { x: left - box.x, y: top - box.y };
-    }
-
     // A label beside the segment from (x1, y1) to (x2, y2) in the plane,
     // preferably on the side away from the point `away` of the plane (the
     // triangle's third corner, say), or else on its right seen from its
     // start; labels of a lower `order` are placed first.
     segmentLabel(attributes, content, x1, y1, x2, y2, away, order) {
-        const [sx, sy, ex, ey] = [this.x(x1), this.y(y1), this.x(x2), this.y(y2)];
-        const length = Math.hypot(ex - sx, ey - sy) || 1;
-        // A normal on the screen, whose y axis points down, turned to the
-        // side away from `away`.
-        let direction = [-(ey - sy) / length, (ex - sx) / length];
-        if (away !== null) {
-            const [px, py] = [this.x(away[0]) - (sx + ex) / 2, this.y(away[1]) - (sy + ey) / 2];
-            if (direction[0] * px + direction[1] * py > 0) {
-                direction = [-direction[0], -direction[1]];
-            }
-        }
-        const anchors = [0.5, 0.4, 0.6, 0.3, 0.7, 0.2, 0.8].map((t) => ({
-            x: sx + (ex - sx) * t, y: sy + (ey - sy) * t, direction,
-        }));
-        // The label stands by its segment's middle part, where its anchors
-        // are, not by an end that it shares with another line.
-        const own = [anchors.at(-2), anchors.at(-1)].map(({ x, y }) => [x, y]);
+        const { anchors, own } = alongSegment([this.x(x1), this.y(y1)], [this.x(x2), this.y(y2)],
+                                              away === null ? null : [this.x(away[0]), this.y(away[1])]);
         this.pending.push({ attributes, lines: [content], anchors, order, own });
     }
 
@@ -207,8 +173,7 @@ export class Figure {
             label.others = this.parts.filter(({ part }) => names !== undefined && part !== names)
                 .map(({ points }) => points);
         }
-        // How far the labels that name lines stand beyond nearEnough, all
-        // told (layout.js).
+        // How far the labels that name lines stand beyond nearEnough, told.
         this.shortfall = placeLabels(this.pending, this.obstacles, bounds, this.gap, nearEnough,
                                      (lines) => textBox(lines, this.font));
         const boxes = [];
