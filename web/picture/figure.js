@@ -23,8 +23,10 @@ export function textAt(attributes, lines, left, top, font, lineHeight = labelLin
     return { element: node("text", { ...attributes, x, y }, content), box };
 }
 
-// How near a label stands to what it names, at most, where it can.
-export const nearEnough = 20;
+// How near a label stands to what it names, at most, where it can: 20
+// pixels, with one to spare for the engines' text boxes, which differ from
+// the measured ones by a fraction of a pixel.
+export const nearEnough = 19;
 
 // The point `label` at the coordinates printed as `x` and `y`, at (px, py)
 // on the screen: its dot, and its coordinates beside it (above and to its

@@ -216,7 +216,7 @@ function layoutNow(pane) {
         const labels = Array.from(svg.querySelectorAll("text"))
             .filter((text) => text.textContent.trim() !== "" && text.checkVisibility({ visibilityProperty: true }))
             .map((text) => ({ text: text.textContent, box: drawn(text),
-                              tick: text.dataset.part === "tick", names: text.dataset.names,
+                              tick: text.dataset.part === "tick", names: text.dataset.names ?? null,
                               height: parseFloat(getComputedStyle(text).fontSize) * scale,
                               colour: getComputedStyle(text).fill }));
         const shapes = Array.from(svg.querySelectorAll("line, path, circle, polygon, polyline, rect, ellipse"))
@@ -232,8 +232,10 @@ function layoutNow(pane) {
                 along.push([p.x, p.y]);
             }
             points.push(...along);
+            // Points of their own: WebDriver BiDi sends an object that it
+            // has sent once already as a reference without its value.
             if (shape.dataset.part !== undefined) {
-                parts[shape.dataset.part] = along;
+                parts[shape.dataset.part] = along.map(([x, y]) => [x, y]);
             }
         }
         const colours = shapes.map((shape) => {

@@ -177,7 +177,7 @@ const boxToPoints = (b, points) => Math.min(...points.map(([x, y]) =>
 // line out of view.
 export function checkLayout(layout, smallest = 12) {
     const problems = [];
-    for (const label of layout.labels.filter(({ names }) => names !== undefined)) {
+    for (const label of layout.labels.filter(({ names }) => names !== null)) {
         const away = boxToPoints(label.box, layout.parts[label.names] ?? []);
         const nearer = Object.entries(layout.parts)
             .filter(([part, points]) => part !== label.names && boxToPoints(label.box, points) + 1 < away);
