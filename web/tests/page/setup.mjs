@@ -3,6 +3,7 @@
 // single file, the native programs, the list of programs, and where the
 // screenshots go.
 import { existsSync, mkdirSync, readFileSync } from "node:fs";
+import { tmpdir } from "node:os";
 import { join } from "node:path";
 
 function environment(name, hint) {
@@ -28,5 +29,7 @@ export const singleFile = environment("WEB_SINGLE_FILE", web);
 const built = "build the native programs and tools: cmake --workflow --preset test";
 export const native = join(environment("NATIVE_PROGRAM_DIR", built), program);
 export const tool = environment("TERMINAL_TRANSCRIPT", built);
-export const screenshots = process.env.WEB_SCREENSHOTS ?? "screenshots";
+// By default in the temporary folder: a run from the source tree leaves
+// nothing in it.
+export const screenshots = process.env.WEB_SCREENSHOTS ?? join(tmpdir(), "page-screenshots");
 mkdirSync(screenshots, { recursive: true });
