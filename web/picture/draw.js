@@ -24,10 +24,10 @@ const kinds = { dizidarodaz: octagon, cmodulus: modulus, trigform: trigonometric
 // The picture of `result` (what readResult read), `width` pixels wide,
 // its texts in `font` (text.js) and its words those of `words` (a
 // language's picture texts), its title named after `id`: a tree of
-// elements that svg.js draws.
-// Where a label that names a line finds no room by it, the picture is
-// laid out again with fewer ticks, whose texts leave it more, and the
-// layout that keeps the labels nearer is taken.
+// elements that svg.js draws.  Where a label finds no free place, or one
+// that names a line none by it, the picture is laid out again with fewer
+// ticks, whose texts leave more room, and the layout that falls shorter
+// (layout.js's shortfall) is taken.
 export function layOutPicture(result, { width, font, words, id }) {
     let best = null;
     for (const ticks of [8, 4]) {

@@ -5,8 +5,8 @@ import { placeLabels } from "./layout.js";
 import { Obstacles } from "./obstacles.js";
 import { planeFor } from "./scale.js";
 import { labelLineHeight, noteLineHeight, textBox, wrap } from "./text.js";
-import { gapUnder, pointsAlong, segmentPieces } from "./gaps.js";
-import { grown } from "./vectors.js";
+import { gapUnder, segmentPieces } from "./gaps.js";
+import { grown, pointsAlong } from "./vectors.js";
 
 // An element: { tag, attributes, text } or { tag, attributes, children }.
 export const node = (tag, attributes = {}, content = []) =>

@@ -4,15 +4,8 @@
 // leave room for their heights.
 import { arcPath } from "./vectors.js";
 
-// The points of the segment from `start` to `end`, a pixel apart.
-export function pointsAlong(start, end) {
-    const steps = Math.max(1, Math.ceil(Math.hypot(end[0] - start[0], end[1] - start[1])));
-    return Array.from({ length: steps + 1 }, (_, i) =>
-        [start[0] + (end[0] - start[0]) * i / steps, start[1] + (end[1] - start[1]) * i / steps]);
-}
-
-// The pieces of a segment through `outline` (pointsAlong), as a path:
-// each run { from, to } of its points a straight piece.
+// The pieces of a segment through `outline` (its pointsAlong, vectors.js),
+// as a path: each run { from, to } of its points a straight piece.
 export const segmentPieces = (outline) => (runs) => ({ tag: "path", geometry: {
     d: runs.map(({ from, to }) => `M${outline[from].join(",")}L${outline[to].join(",")}`).join(""),
 } });

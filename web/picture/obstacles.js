@@ -3,7 +3,7 @@
 // label (a circle that only marks a distance, say) is kept apart: a label
 // that finds no place by what it names may lie across it, and the line
 // then leaves a gap there.
-import { overlaps } from "./vectors.js";
+import { overlaps, pointsAlong } from "./vectors.js";
 
 export class Obstacles {
     constructor(cell = 16) {
@@ -34,10 +34,9 @@ export class Obstacles {
         cells.get(key).push(x, y);
     }
 
-    addSegment([x1, y1], [x2, y2], kind = "fixed") {
-        const steps = Math.max(1, Math.ceil(Math.hypot(x2 - x1, y2 - y1)));
-        for (let i = 0; i <= steps; i += 1) {
-            this.addPoint(x1 + (x2 - x1) * i / steps, y1 + (y2 - y1) * i / steps, kind);
+    addSegment(start, end, kind = "fixed") {
+        for (const [x, y] of pointsAlong(start, end)) {
+            this.addPoint(x, y, kind);
         }
     }
 

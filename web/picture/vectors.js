@@ -6,6 +6,13 @@ export function unit(dx, dy) {
     return length === 0 ? null : [dx / length, dy / length];
 }
 
+// The points of the segment from `start` to `end`, a pixel apart.
+export function pointsAlong(start, end) {
+    const steps = Math.max(1, Math.ceil(Math.hypot(end[0] - start[0], end[1] - start[1])));
+    return Array.from({ length: steps + 1 }, (_, i) =>
+        [start[0] + (end[0] - start[0]) * i / steps, start[1] + (end[1] - start[1]) * i / steps]);
+}
+
 // The points of an arc about (cx, cy) of `radius`, from the angle `from`
 // to `to` (radians, counter-clockwise with the y axis up), a pixel apart.
 export function arcPoints(cx, cy, radius, from, to) {
@@ -17,9 +24,9 @@ export function arcPoints(cx, cy, radius, from, to) {
 }
 
 // The arc of `arcPoints` as an SVG path of its own: counter-clockwise
-// with the y axis up, so on the screen, whose y axis points down, with the
-// sweep flag 0 where `to` is above `from`, and 1 below; the long way
-// beyond half a turn.
+// with the y axis up where `to` is the greater angle, which on the screen,
+// whose y axis points down, is the sweep flag 0, and clockwise (1) where
+// it is the smaller; the long way beyond half a turn.
 export function arcPath(cx, cy, radius, from, to) {
     const at = (angle) => `${cx + radius * Math.cos(angle)},${cy - radius * Math.sin(angle)}`;
     const sweep = to < from ? 1 : 0;

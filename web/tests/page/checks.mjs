@@ -167,7 +167,7 @@ export function contrast(first, second) {
 }
 
 // How far the box b lies from the nearest of `points`.
-const boxToPoints = (b, points) => Math.min(...points.map(([x, y]) =>
+export const boxToPoints = (b, points) => Math.min(...points.map(([x, y]) =>
     Math.hypot(Math.max(b.left - x, 0, x - b.right), Math.max(b.top - y, 0, y - b.bottom))));
 
 // What is wrong with the picture's layout: labels over one another, over a

@@ -5,7 +5,7 @@ import assert from "node:assert/strict";
 import { test } from "node:test";
 import { act, open, paneState, pictureLayout, readyToType, session } from "./browser.mjs";
 import { pictureCases } from "./cases.mjs";
-import { checkLayout, checkPicture } from "./checks.mjs";
+import { boxToPoints, checkLayout, checkPicture } from "./checks.mjs";
 import { expected } from "./native.mjs";
 import { program } from "./setup.mjs";
 
@@ -75,8 +75,7 @@ test(`${program}, a point's touch area and its coordinates`, { timeout }, async 
     if (shown.length !== 1) {
         problems.push(`${shown.length} readouts show after a tap on ${last.label}`);
     } else {
-        const b = shown[0];
-        const far = Math.hypot(Math.max(b.left - last.x, 0, last.x - b.right), Math.max(b.top - last.y, 0, last.y - b.bottom));
+        const far = boxToPoints(shown[0], [[last.x, last.y]]);
         if (far > 24) {
             problems.push(`${last.label}'s coordinates stand ${far.toFixed(0)} px from it`);
         }

@@ -7,7 +7,7 @@ import { Obstacles } from "../../picture/obstacles.js";
 import { overlaps } from "../../picture/vectors.js";
 import { angleArc } from "../../picture/trigonometric.js";
 import { rightAngleMark } from "../../picture/modulus.js";
-import { centre, distance, picture, printed } from "./pictures.mjs";
+import { boxDistance, centre, crowded, distance, picture, printed } from "./pictures.mjs";
 
 test("labels on a table of boxes take free places, clear of one another", () => {
     const obstacles = new Obstacles();
@@ -45,22 +45,6 @@ for (const width of [320, 448]) {
     }
 }
 
-// Pictures whose labels have little room: long values beside short lines,
-// a flat and a tall triangle, huge parts, angles at 0 and at ±180.
-const crowded = [
-    ["cmodulus", "1000 1000", "|1000 + 1000i| = 1414.213623."],
-    ["cmodulus", "3 -4", "|3 + -4i| = 5.000000."],
-    ["cmodulus", "12 5", "|12 + 5i| = 13.000000."],
-    ["cmodulus", "1 1000000", "|1 + 1000000i| = 1000000.000000."],
-    ["cmodulus", "-2147483648 -2147483648", "|-2147483648 + -2147483648i| = 3037000448.000000."],
-    ["trigform", "46340 -1", "46340+i*-1 = 46340.00*(cos(-0.00)+i*sin(-0.00))"],
-    ["trigform", "1000 1", "1000+i*1 = 1000.00*(cos(0.06)+i*sin(0.06))"],
-    ["trigform", "-2147483648 -2147483648", "-2147483648+i*-2147483648 = 3037000448.00*(cos(-135.00)+i*sin(-135.00))"],
-    ["trigform", "2147483647 -2147483648", "2147483647+i*-2147483648 = 3037000448.00*(cos(-45.00)+i*sin(-45.00))"],
-    ["trigform", "-2147483648 -1", "-2147483648+i*-1 = 2147483648.00*(cos(-180.00)+i*sin(-180.00))"],
-    ["trigform", "2858929 13073854", "2858929+i*13073854 = 13382792.00*(cos(77.66)+i*sin(77.66))"],
-];
-
 // The widths of the picture on a 360 px phone, beside the terminal at
 // 768 px, and at its widest.
 for (const width of [318, 343, 448]) {
@@ -68,20 +52,12 @@ for (const width of [318, 343, 448]) {
         test(`the picture of ${program} ${typed}, ${width} px: each label within 20 px of its line, no nearer another`,
              () => {
             const { labels, lines } = picture(program, typed, output, width);
-            // The distance of a box to a line, from points a pixel apart on it.
-            const away = (box, { from, to }) => {
-                const steps = Math.ceil(Math.hypot(to[0] - from[0], to[1] - from[1])) || 1;
-                return Math.min(...Array.from({ length: steps + 1 }, (_, i) => {
-                    const [x, y] = [0, 1].map((k) => from[k] + (to[k] - from[k]) * i / steps);
-                    return Math.hypot(Math.max(box.left - x, 0, x - box.right), Math.max(box.top - y, 0, y - box.bottom));
-                }));
-            };
             const named = lines.filter((line) => line.part !== undefined);
             for (const label of labels.filter(({ names }) => names !== undefined && names !== "angle")) {
-                const own = away(label.box, named.find((line) => line.part === label.names));
+                const own = boxDistance(label.box, named.find((line) => line.part === label.names));
                 assert.ok(own <= 20, `"${label.text}" stands ${own.toFixed(1)} px from its line`);
                 for (const other of named.filter((line) => line.part !== label.names)) {
-                    assert.ok(own <= away(label.box, other) + 1, `"${label.text}" stands nearer the ${other.part}`);
+                    assert.ok(own <= boxDistance(label.box, other) + 1, `"${label.text}" stands nearer the ${other.part}`);
                 }
             }
         });

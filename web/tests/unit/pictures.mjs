@@ -21,6 +21,22 @@ export const printed = [
     ["trigform", "0 0", "0+i*0 = 0.00*(cos(nan)+i*sin(nan))"],
 ];
 
+// Pictures whose labels have little room: long values beside short lines,
+// a flat and a tall triangle, huge parts, angles at 0 and at ±180.
+export const crowded = [
+    ["cmodulus", "1000 1000", "|1000 + 1000i| = 1414.213623."],
+    ["cmodulus", "3 -4", "|3 + -4i| = 5.000000."],
+    ["cmodulus", "12 5", "|12 + 5i| = 13.000000."],
+    ["cmodulus", "1 1000000", "|1 + 1000000i| = 1000000.000000."],
+    ["cmodulus", "-2147483648 -2147483648", "|-2147483648 + -2147483648i| = 3037000448.000000."],
+    ["trigform", "46340 -1", "46340+i*-1 = 46340.00*(cos(-0.00)+i*sin(-0.00))"],
+    ["trigform", "1000 1", "1000+i*1 = 1000.00*(cos(0.06)+i*sin(0.06))"],
+    ["trigform", "-2147483648 -2147483648", "-2147483648+i*-2147483648 = 3037000448.00*(cos(-135.00)+i*sin(-135.00))"],
+    ["trigform", "2147483647 -2147483648", "2147483647+i*-2147483648 = 3037000448.00*(cos(-45.00)+i*sin(-45.00))"],
+    ["trigform", "-2147483648 -1", "-2147483648+i*-1 = 2147483648.00*(cos(-180.00)+i*sin(-180.00))"],
+    ["trigform", "2858929 13073854", "2858929+i*13073854 = 13382792.00*(cos(77.66)+i*sin(77.66))"],
+];
+
 const walk = (element, visit) => {
     visit(element);
     for (const child of element.children ?? []) {
@@ -59,6 +75,16 @@ export function distance([x, y], { from: [x1, y1], to: [x2, y2] }) {
     const [dx, dy] = [x2 - x1, y2 - y1];
     const t = Math.max(0, Math.min(1, ((x - x1) * dx + (y - y1) * dy) / (dx * dx + dy * dy || 1)));
     return Math.hypot(x - (x1 + t * dx), y - (y1 + t * dy));
+}
+
+// How far the box `box` lies from the segment `line`, measured at points
+// a pixel apart on it.
+export function boxDistance(box, { from, to }) {
+    const steps = Math.ceil(Math.hypot(to[0] - from[0], to[1] - from[1])) || 1;
+    return Math.min(...Array.from({ length: steps + 1 }, (_, i) => {
+        const [x, y] = [0, 1].map((k) => from[k] + (to[k] - from[k]) * i / steps);
+        return Math.hypot(Math.max(box.left - x, 0, x - box.right), Math.max(box.top - y, 0, y - box.bottom));
+    }));
 }
 
 export const centre = (b) => [(b.left + b.right) / 2, (b.top + b.bottom) / 2];
