@@ -42,7 +42,7 @@ const Case cases[] = {
     // Inputs whose digits change when products and sums are fused into
     // multiply-add instructions: were the products not rounded on their own,
     // a build that contracts them on a CPU with FMA (g++ -O3
-    // -march=x86-64-v3, as CI builds it) would print "-0.000" for B's x
+    // -march=x86-64-v3, as CI builds it) would print "-0.000" for B's y
     // here, or "1787310193.543" for D's y.
     rows.ok("ZeroSignIsPlainDouble", "0 0 23 -23",
             "A [23, -23]\nB [32.527, 0.000]\nC [23.000, 23.000]\nD [0.000, 32.527]\n"
