@@ -44,9 +44,14 @@ Program::Program(const char* name)
     platform::end_at_break();
 }
 
+// Direct calls, not std::visit's table of them: the web page's programs
+// can suspend a read only along direct calls (web/CMakeLists.txt).
 IntPair Program::ask(std::string_view prompt)
 {
-    return std::visit([&](auto& input) { return ask_from(input, prompt); }, input_);
+    if (auto* terminal = std::get_if<TerminalInput>(&input_)) {
+        return ask_from(*terminal, prompt);
+    }
+    return ask_from(std::get<StdioInput>(input_), prompt);
 }
 
 template <typename Input>
