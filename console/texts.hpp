@@ -2,6 +2,9 @@
 // follow "name: " on standard error.  The tests take them from here.
 #pragma once
 
+#include <array>
+#include <string_view>
+
 namespace console::texts {
 
 // The prompts, each written before the read it asks for.
@@ -9,6 +12,18 @@ inline constexpr const char* centre_prompt = "Zadejte souradnice stredu dizidaro
 inline constexpr const char* vertex_prompt = "Zadejte souradnice jednoho vrcholu (x y):";
 inline constexpr const char* cmodulus_prompt = "Zadej hodnoty komplexniho cisla:\n";
 inline constexpr const char* trigform_prompt = "Zadejte celocislne koeficienty komplexniho cisla\n";
+
+// Each program's prompts in the order that it writes them, the second
+// null where it writes one.
+struct ProgramPrompts {
+    std::string_view program;
+    std::array<const char*, 2> prompts;
+};
+inline constexpr ProgramPrompts prompts_of[] = {
+    {"dizidarodaz", {centre_prompt, vertex_prompt}},
+    {"cmodulus", {cmodulus_prompt, nullptr}},
+    {"trigform", {trigform_prompt, nullptr}},
+};
 
 // The messages.
 inline constexpr const char* input_ended = "vstup skoncil, ocekavano cele cislo";

@@ -11,24 +11,11 @@
 #include "run_program.hpp"
 #include "texts.hpp"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <map>
 #include <string>
 #include <vector>
-
-namespace {
-
-using testing_support::with_crlf;
-
-// Each program's prompts in the order that it writes them.
-const std::map<std::string, std::vector<std::string>, std::less<>> prompts = {
-    {"dizidarodaz", {console::texts::centre_prompt, console::texts::vertex_prompt}},
-    {"cmodulus", {console::texts::cmodulus_prompt}},
-    {"trigform", {console::texts::trigform_prompt}},
-};
-
-}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -37,17 +24,18 @@ int main(int argc, char** argv)
         return 2;
     }
     const std::string path = argv[1];
-    const auto known = prompts.find(std::filesystem::path{path}.stem().string());
-    if (known == prompts.end()) {
+    const std::string name = std::filesystem::path{path}.stem().string();
+    const auto* const known = std::ranges::find(console::texts::prompts_of, name,
+                                                &console::texts::ProgramPrompts::program);
+    if (known == std::end(console::texts::prompts_of)) {
         std::fprintf(stderr, "terminal_transcript: %s is none of the programs\n", path.c_str());
         return 2;
     }
     std::vector<testing_support::Step> steps;
     for (int i = 2; i < argc; ++i) {
         const std::size_t index = steps.size();
-        const std::string prompt =
-            index < known->second.size() ? with_crlf(known->second[index]) : "";
-        steps.push_back({prompt, argv[i]});
+        const char* prompt = index < known->prompts.size() ? known->prompts.at(index) : nullptr;
+        steps.push_back({prompt == nullptr ? "" : testing_support::with_crlf(prompt), argv[i]});
     }
     const testing_support::Outcome outcome = testing_support::run_stepwise(
         testing_support::built_here(path), steps, testing_support::Stdout::terminal);
