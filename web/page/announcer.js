@@ -20,11 +20,14 @@ export class Announcer {
         this.#heard = "";
     }
 
-    // What the program wrote since the last input, announced; and given.
+    // What the program wrote since the last input, not yet announced.
+    get unannounced() {
+        return this.#heard;
+    }
+
+    // What the program wrote since the last input, announced.
     now() {
-        const heard = this.#heard;
-        this.#say(heard, "cs");
-        return heard;
+        this.#say(this.#heard, "cs");
     }
 
     // The page's own words, announced.

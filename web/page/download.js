@@ -2,10 +2,9 @@
 // own, for a worksheet, named after the program and the integers that it
 // read.
 import { pictureFile } from "../picture/svg.js";
-import { numbersRead } from "./results.js";
 
-// The file's name for `result`.
-export const fileName = (result) => `${result.program}-${numbersRead(result).join(",")}.svg`;
+// The file's name for `result` (results.js's).
+export const fileName = (result) => `${result.program}-${result.read.join(",")}.svg`;
 
 // Offers `picture` (draw.js), of `result`, on the link `link`; with no
 // result, nothing.

@@ -1,57 +1,65 @@
-// The page's start-up: a pane for each program (pane.js), the language
-// switch, the programs compiled when the browser is idle, the service
-// worker of the served site, and the links that type a pane's input.
+// The page's start-up: a pane for each program (pane.js) with its module
+// (programs.js), the language switch, the programs compiled when the
+// browser is idle, the service worker of the served site, and the links
+// that type a pane's input.
 import { Language } from "./language.js";
 import { parseLink } from "./links.js";
 import { Pane } from "./pane.js";
+import { loadProgram } from "./programs.js";
 
-const language = new Language();
-const panes = new Map();
-for (const section of document.querySelectorAll("section[data-program]")) {
-    const pane = new Pane(section, language);
-    panes.set(pane.name, pane);
-}
+function start(sections, programs) {
+    const language = new Language();
+    const panes = new Map();
+    sections.forEach((section, i) => {
+        const pane = new Pane(section, language, programs[i]);
+        panes.set(pane.name, pane);
+    });
 
-// The page's words in the visitor's language.
-const product = document.querySelector("h1").textContent;
-const languageSwitch = document.querySelector(".language");
-language.follow((t) => {
-    document.documentElement.lang = language.code;
-    document.title = t.title(product);
-    document.querySelector("meta[name=description]").content = t.intro;
-    document.querySelector(".intro").textContent = t.intro;
-    document.querySelector(".about summary").textContent = t.more;
-    for (const about of document.querySelectorAll(".about-text")) {
-        about.textContent = t.about;
-    }
-    languageSwitch.textContent = t.otherLanguage.name;
-    languageSwitch.lang = t.otherLanguage.code;
+    // The page's words in the visitor's language.
+    const product = document.querySelector("h1").textContent;
+    const languageSwitch = document.querySelector(".language");
+    language.follow((t) => {
+        document.documentElement.lang = language.code;
+        document.title = t.title(product);
+        document.querySelector("meta[name=description]").content = t.intro;
+        document.querySelector(".intro").textContent = t.intro;
+        document.querySelector(".about summary").textContent = t.more;
+        for (const about of document.querySelectorAll(".about-text")) {
+            about.textContent = t.about;
+        }
+        languageSwitch.textContent = t.otherLanguage.name;
+        languageSwitch.lang = t.otherLanguage.code;
+        for (const pane of panes.values()) {
+            pane.translate();
+        }
+    });
+    languageSwitch.addEventListener("click", () => language.switch());
+
+    // The programs that no one has used yet are compiled when the browser is
+    // idle, each on its own.
+    const whenIdle = window.requestIdleCallback ?? ((callback) => setTimeout(callback, 0));
     for (const pane of panes.values()) {
-        pane.translate();
+        whenIdle(() => pane.runner.load());
     }
-});
-languageSwitch.addEventListener("click", () => language.switch());
 
-// The programs that no one has used yet are compiled when the browser is
-// idle, each on its own.
-const whenIdle = window.requestIdleCallback ?? ((callback) => setTimeout(callback, 0));
-for (const pane of panes.values()) {
-    whenIdle(() => pane.runner.load());
-}
-
-// Served from a web site, the page keeps working offline after the first
-// visit, through its service worker; the single file needs none.
-const serviceWorker = document.querySelector("meta[name=service-worker]")?.content;
-if (serviceWorker !== undefined && "serviceWorker" in navigator) {
-    navigator.serviceWorker.register(serviceWorker).catch((error) => console.warn(error));
-}
-
-// #NAME=WORD,WORD,...: the words typed into NAME's pane as one line.
-function followLink() {
-    const link = parseLink(window.location.hash, [...panes.keys()]);
-    if (link !== null) {
-        panes.get(link.program).typeLink(link.line);
+    // Served from a web site, the page keeps working offline after the first
+    // visit, through its service worker; the single file needs none.
+    const serviceWorker = document.querySelector("meta[name=service-worker]")?.content;
+    if (serviceWorker !== undefined && "serviceWorker" in navigator) {
+        navigator.serviceWorker.register(serviceWorker).catch((error) => console.warn(error));
     }
+
+    // #NAME=WORD,WORD,...: the words typed into NAME's pane as one line.
+    function followLink() {
+        const link = parseLink(window.location.hash, [...panes.keys()]);
+        if (link !== null) {
+            panes.get(link.program).typeLink(link.line);
+        }
+    }
+    window.addEventListener("hashchange", followLink);
+    followLink();
 }
-window.addEventListener("hashchange", followLink);
-followLink();
+
+const sections = [...document.querySelectorAll("section[data-program]")];
+Promise.all(sections.map((section) => loadProgram(section.dataset.program)))
+    .then((programs) => start(sections, programs));

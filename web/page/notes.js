@@ -1,7 +1,9 @@
-// The notes under a result: what a learner checking it by hand may find
-// surprising, said only where it applies.  The exact modulus beside a
-// single-precision one is computed here, for the note alone, in integers:
-// the printed digits are always the program's.
+// What the notes under a result share: a learner checking a modulus by
+// hand may find its last digits surprising, and the note that says why
+// gives the exact value beside the printed one, computed here, for the
+// note alone, in integers: the printed digits are always the program's.
+// Each program's own notes are its module's (programs/NAME.js).
+import { texts } from "./texts.js";
 
 // floor(sqrt(n)) of a BigInt n >= 0, by Newton's method from above.
 function integerRoot(n) {
@@ -31,32 +33,11 @@ export function exactModulus(a, b, decimals) {
     return decimals === 0 ? digits : `${digits.slice(0, -decimals)}.${digits.slice(-decimals)}`;
 }
 
-// The angle of a + bi in degrees, to three significant digits, computed
-// for a note alone: the printed one is always the program's.
-export const angleInDegrees = (a, b) => (Math.atan2(Number(b), Number(a)) * 180 / Math.PI).toPrecision(3);
-
-// The notes for `result` (what readResult read), in the words of `words`
-// (a language's notes).
-export function resultNotes({ program, printed, a, b, modulus, angle }, words) {
-    const notes = [];
-    if (modulus !== undefined) {
-        const decimals = modulus.length - modulus.indexOf(".") - 1;
-        const exact = exactModulus(a, b, decimals);
-        if (exact !== modulus) {
-            notes.push(words.single(modulus, exact));
-        }
-    }
-    // A printed -0.00 angle is a true negative angle, too small for two
-    // decimals; dizidarodaz's -0.000 is a rounding residue of a zero.
-    if (program === "trigform" && angle === "-0.00") {
-        notes.push(words.smallNegativeAngle(angle, angleInDegrees(a, b)));
-    }
-    const negativeZero = printed.match(/-0\.0+(?![0-9])/);
-    if (program === "dizidarodaz" && negativeZero !== null) {
-        notes.push(words.negativeZero(negativeZero[0]));
-    }
-    if (angle !== undefined && angle.endsWith("nan")) {
-        notes.push(words.nan);
-    }
-    return notes;
+// The note on the modulus printed for a + bi (each a printed number), in
+// the language `code`, where its digits are not the exact value's: none,
+// or one.
+export function modulusNotes(a, b, modulus, code) {
+    const decimals = modulus.text.length - modulus.text.indexOf(".") - 1;
+    const exact = exactModulus(a.text, b.text, decimals);
+    return exact === modulus.text ? [] : [texts[code].notes.single(modulus.text, exact)];
 }

@@ -2,12 +2,13 @@
 // program's runs (runner.js) to its terminal (terminal.js), its status and
 // the view of the latest result (result-view.js), in the visitor's
 // language (language.js).
+import { interruptedStatus } from "../wasi/program-run.js";
 import { Announcer } from "./announcer.js";
 import { copyText } from "./clipboard.js";
 import { linkTo } from "./links.js";
 import { readResult } from "./results.js";
 import { ResultView } from "./result-view.js";
-import { Runner, interruptedStatus } from "./runner.js";
+import { Runner } from "./runner.js";
 import { Status } from "./status.js";
 import { Terminal } from "./terminal.js";
 
@@ -37,7 +38,7 @@ async function copyLink(event, link, status) {
 
 // The pane's parts' words, in the words `t` of the visitor's language.
 function nameParts(pane, t) {
-    pane.help.textContent = t.programs[pane.name];
+    pane.help.textContent = pane.program.words[pane.language.code].description;
     pane.terminal.label(t.input(pane.name));
     pane.again.textContent = t.runAgain;
     pane.copy.textContent = t.copy;
@@ -48,10 +49,13 @@ function nameParts(pane, t) {
 export class Pane {
     #linked = undefined;  // a link's line, typed when the program next waits
 
-    constructor(section, language) {
+    // The pane `section` of `program` (its module, programs.js), in
+    // `language`.
+    constructor(section, language, program) {
         this.section = section;
         this.language = language;
-        this.name = section.dataset.program;
+        this.program = program;
+        this.name = program.name;
         const part = (name) => section.querySelector(`.${name}`);
         this.status = new Status(section, language);
         Object.assign(this, { help: part("help"), again: part("run-again"),
@@ -82,7 +86,7 @@ export class Pane {
             notLoaded: (error) => this.status.failed(typeof WebAssembly !== "object" ? (t) => t.status.noWebAssembly
                 : (t) => t.status.notLoaded(this.name, error.message), error),
         });
-        this.view = new ResultView(section);
+        this.view = new ResultView(section, program);
         for (const event of ["focusin", "pointerdown"]) {
             this.terminal.element.addEventListener(event, () => this.runner.load());
         }
@@ -101,7 +105,7 @@ export class Pane {
         nameParts(this, t);
         this.status.translate();
         if (this.result !== undefined) {
-            this.view.show(this.result, t);
+            this.view.show(this.result, this.language.code);
         }
     }
 
@@ -147,7 +151,8 @@ export class Pane {
 
     #waiting() {
         this.status.set("waiting", (t) => t.status.waiting);
-        const prompt = this.announcer.now();
+        const prompt = this.announcer.unannounced;
+        this.announcer.now();
         if (prompt.trim() !== "") {
             this.terminal.describe(prompt.trim().split("\n").at(-1));
         }
@@ -174,8 +179,8 @@ export class Pane {
         this.link.href = link ?? "";
         if (status === 0) {
             this.status.set("ended", (w) => `${w.status.finished()} ${w.status.again}`, status);
-            this.result = readResult(this.name, stdout, input);
-            this.view.show(this.result, t);
+            this.result = readResult(this.program, stdout, input);
+            this.view.show(this.result, this.language.code);
             this.view.bringIntoView(this.terminal.element);
         } else {
             // The program's message is its own, never translated.
@@ -183,7 +188,7 @@ export class Pane {
             const outcome = (w) => (status === interruptedStatus ? w.status.interrupted() : w.status.error(message));
             this.status.set("ended", (w) => `${outcome(w)} ${w.status.again}`, status);
             this.result = null;
-            this.view.show(null, t);
+            this.view.show(null, this.language.code);
         }
         // A link that ended this run starts the next.
         if (this.#linked !== undefined) {

@@ -3,14 +3,10 @@
 // after each end; and given what is typed, or keeping it for the next run,
 // as typed ahead: so is what is typed before the program has loaded, and
 // what a run did not read.
-import { ProgramRun } from "../wasi/program-run.js";
+import { ProgramRun, interruptedStatus } from "../wasi/program-run.js";
 
 const encoder = new TextEncoder();
 const decoder = new TextDecoder();
-
-// What Ctrl-C ends a run with, as a shell shows a program that SIGINT
-// ended.
-export const interruptedStatus = 130;
 
 async function compile(name) {
     const embedded = document.getElementById(`${name}-program`);
@@ -37,8 +33,8 @@ export class Runner {
 
     // The program `name`, which tells `handlers` how its runs go:
     // started(), written(stream, text), waiting(), ended(outcome) with
-    // { status, stdout, stderr, input, result } (what stdout holds after
-    // the latest prompt), failed(error), and notLoaded(error).
+    // { status, stdout, stderr, input }, failed(error), and
+    // notLoaded(error).
     constructor(name, handlers) {
         this.name = name;
         this.handlers = handlers;
@@ -73,15 +69,12 @@ export class Runner {
         if (this.#module === null || this.#run !== null) {
             return;
         }
-        const output = { stdout: "", stderr: "", resultFrom: 0 };
+        const output = { stdout: "", stderr: "" };
         const run = new ProgramRun(this.#module, this.name, (stream, bytes) => {
             const text = decoder.decode(bytes);
             output[stream] += text;
             this.handlers.written(stream, text);
-        }, () => {
-            output.resultFrom = output.stdout.length;
-            this.handlers.waiting();
-        });
+        }, () => this.handlers.waiting());
         this.#run = run;
         this.#given = this.#typedAhead.length > 0;
         this.handlers.started();
@@ -111,12 +104,12 @@ export class Runner {
         this.#run?.interrupt();
     }
 
-    #ended(run, status, { stdout, stderr, resultFrom }) {
+    #ended(run, status, { stdout, stderr }) {
         this.#run = null;
         if (status !== interruptedStatus) {
             this.#typedAhead.unshift(...run.unread);
         }
-        this.handlers.ended({ status, stdout, stderr, input: run.input, result: stdout.slice(resultFrom) });
+        this.handlers.ended({ status, stdout, stderr, input: run.input });
         // What was typed ahead goes on at once, as at a terminal.
         if (this.#typedAhead.length > 0) {
             this.start();

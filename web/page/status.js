@@ -1,10 +1,11 @@
 // A pane's state (data-state, which the tests and the page's own code
 // read), a run's exit status where it has ended (data-exit-status), and
 // its status line, as a function of the words of the visitor's
-// language, so that a switch of language writes it again; with a word
-// after it, until the status changes.
+// language, so that a switch of language writes it again; with one notice
+// after it, the latest, until the status changes.
 export class Status {
     #text = null;
+    #notice = null;
 
     constructor(section, language) {
         this.section = section;
@@ -26,6 +27,7 @@ export class Status {
             this.section.dataset.exitStatus = String(exitStatus);
         }
         this.#text = text;
+        this.#notice = null;
         this.exitStatus = exitStatus;
         this.translate();
     }
@@ -39,15 +41,15 @@ export class Status {
         }
     }
 
+    // A notice after the status, in place of the one before.
     notice(text) {
-        const status = this.#text;
-        this.#text = (t) => `${status(t)} ${text(t)}`;
+        this.#notice = text;
         this.translate();
     }
 
     translate() {
         const t = this.language.words();
-        this.element.textContent = this.#text(t);
+        this.element.textContent = this.#notice === null ? this.#text(t) : `${this.#text(t)} ${this.#notice(t)}`;
         if (this.exitStatus === null) {
             this.element.removeAttribute("title");
         } else {

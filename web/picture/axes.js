@@ -1,8 +1,11 @@
 // A picture's grid at the ticks with their values, their common parts, and
 // the two axes where they cross the plot, with their names.
-import { node } from "./figure.js";
+import { node } from "./elements.js";
 import { textBox } from "./text.js";
 
+// Draws them on `figure`, whose plane is set: the row under the scale
+// (`bottomRow`), lower where the x ticks had to go lower, and the row
+// where notes under the plot start (`notesRow`), below the common parts.
 export function drawAxes(figure) {
     const { plane, gap, font, width } = figure;
     const [low, high] = [plane.plotTop, plane.plotTop + plane.side];
@@ -13,7 +16,7 @@ export function drawAxes(figure) {
     const yBoxes = [];
     for (const { value, text } of plane.ticks.y.values) {
         const at = figure.y(value);
-        figure.layers.grid.push(node("line", { class: "grid", "data-part": "grid", x1: first, y1: at, x2: last, y2: at }));
+        figure.grid(node("line", { class: "grid", "data-part": "grid", x1: first, y1: at, x2: last, y2: at }));
         yBoxes.push(figure.fixedText({ class: "scale", "data-part": "tick", "data-axis": "y", "data-value": value,
                                        "aria-hidden": "true" }, text,
                                      ({ width: w, height }) => [first - gap - w, at - height / 2]));
@@ -33,24 +36,23 @@ export function drawAxes(figure) {
             top = Math.max(top, y.bottom + apart);
         }
     }
-    plane.bottomRow += top - (high + gap);
+    const bottomRow = plane.bottomRow + top - (high + gap);
     for (const { value, text, at, left } of xPlaces) {
-        figure.layers.grid.push(node("line", { class: "grid", "data-part": "grid", x1: at, y1: low, x2: at, y2: high }));
+        figure.grid(node("line", { class: "grid", "data-part": "grid", x1: at, y1: low, x2: at, y2: high }));
         figure.fixedText({ class: "scale", "data-part": "tick", "data-axis": "x", "data-value": value,
                            "aria-hidden": "true" }, text, () => [left, top]);
     }
     // The x axis's common part ("× 10⁹", "2147483000 +") in a row of its
     // own under the ticks, at the right; the y axis's in the row above.
-    let next = plane.bottomRow;
+    let notesRow = bottomRow;
     if (plane.ticks.x.common !== "") {
-        const row = next;
+        const row = notesRow;
         figure.fixedText({ class: "scale", "aria-hidden": "true" }, plane.ticks.x.common, ({ width: w }) => [last - w, row]);
-        next += Math.ceil(font.size * 1.5);
+        notesRow += plane.row;
     }
     if (plane.ticks.y.common !== "") {
         figure.fixedText({ class: "scale", "aria-hidden": "true" }, plane.ticks.y.common, () => [0, 0]);
     }
-    figure.notesRow = next;
     // Each axis where it crosses the plot, and its name at its end.
     const crosses = (at, start) => at >= start - 0.5 && at <= start + plane.side + 0.5;
     const axisName = (name, x, y, direction) =>
@@ -65,4 +67,5 @@ export function drawAxes(figure) {
         figure.screenLine({ class: "axis" }, [x, low], [x, high], true);
         axisName(figure.names[1], x, low, [0, -1]);
     }
+    return { bottomRow, notesRow };
 }

@@ -15,24 +15,19 @@
 // no drawn line or arc; only the grid lies under the labels.  The parts
 // that the tests look for carry data-part.
 import { Figure } from "./figure.js";
-import { modulus } from "./modulus.js";
-import { octagon } from "./octagon.js";
-import { trigonometric } from "./trigonometric.js";
 
-const kinds = { dizidarodaz: octagon, cmodulus: modulus, trigform: trigonometric };
-
-// The picture of `result` (what readResult read), `width` pixels wide,
-// its texts in `font` (text.js) and its words those of `words` (a
-// language's picture texts), its title named after `id`: a tree of
-// elements that svg.js draws.  Where a label finds no free place, or one
-// that names a line none by it, the picture is laid out again with fewer
-// ticks, whose texts leave more room, and the layout that falls shorter
-// (layout.js's shortfall) is taken.
-export function layOutPicture(result, { width, font, words, id }) {
+// The picture of `result`, which `program` (its module, programs/NAME.js)
+// read and draws, `width` pixels wide, its texts in `font` (text.js) and
+// its words those of `words` (the program's picture words in a language),
+// its title named after `id`: a tree of elements that svg.js draws.  Where
+// a label finds no free place, or one that names a line none by it, the
+// picture is laid out again with fewer ticks, whose texts leave more room,
+// and the layout that falls shorter (layout.js's shortfall) is taken.
+export function layOutPicture(program, result, { width, font, words, id }) {
     let best = null;
     for (const ticks of [8, 4]) {
         const figure = new Figure(width, font, words, id, ticks);
-        kinds[result.program](figure, result);
+        program.draw(figure, result);
         if (best === null || figure.shortfall < best.shortfall) {
             best = figure;
         }

@@ -1,104 +1,66 @@
 // A picture under construction, as a tree of SVG elements that nothing
 // has drawn yet: its plane, its grid and shapes, its labelled points, and
 // the labels that wait for their places until every line is drawn.
-import { placeLabels } from "./layout.js";
+import { alongSegment } from "./anchors.js";
+import { drawAxes } from "./axes.js";
+import { node, pointGroup, textAt } from "./elements.js";
+import { gapUnder, segmentPieces } from "./gaps.js";
+import { nearEnough, placeLabels } from "./layout.js";
 import { Obstacles } from "./obstacles.js";
 import { planeFor } from "./scale.js";
-import { labelLineHeight, noteLineHeight, textBox, wrap } from "./text.js";
-import { gapUnder, segmentPieces } from "./gaps.js";
+import { labelGap, noteLineHeight, textBox, wrap } from "./text.js";
 import { grown, pointsAlong } from "./vectors.js";
 
-// An element: { tag, attributes, text } or { tag, attributes, children }.
-export const node = (tag, attributes = {}, content = []) =>
-    ({ tag, attributes, ...(typeof content === "string" ? { text: content } : { children: content }) });
-
-// A text of `lines` with its box's top left corner at (left, top), each of
-// its lines starting there: the element and its box.
-export function textAt(attributes, lines, left, top, font, lineHeight = labelLineHeight) {
-    const measured = textBox(lines, font, lineHeight);
-    const [x, y] = [left - measured.x, top - measured.y];
-    const content = lines.length === 1 ? lines[0]
-        : lines.map((line, i) => node("tspan", i === 0 ? { x } : { x, dy: `${lineHeight}em` }, line));
-    const box = { left, top, right: left + measured.width, bottom: top + measured.height };
-    return { element: node("text", { ...attributes, x, y }, content), box };
-}
-
-// How near a label stands to what it names, at most, where it can: 20
-// pixels, with one to spare for the engines' text boxes, which differ from
-// the measured ones by a fraction of a pixel.
-export const nearEnough = 19;
-
-// The point `label` at the coordinates printed as `x` and `y`, at (px, py)
-// on the screen: its dot, and its coordinates beside it (above and to its
-// right, or wherever else a picture `width` pixels wide has room).
-function pointGroup(label, x, y, px, py, font, width) {
-    const text = `${label} [${x}, ${y}]`;
-    const box = textBox([text], font);
-    const left = px + 8 + box.width <= width ? px + 8 : Math.max(0, px - 8 - box.width);
-    const top = py - 8 - box.height >= 0 ? py - 8 - box.height : py + 8;
-    return node("g", { class: "point", tabindex: 0, role: "img", "aria-label": text }, [
-        node("circle", { class: "dot", "data-label": label, "data-x": x, "data-y": y, cx: px, cy: py, r: 4 }),
-        node("text", { class: "coordinates", "aria-hidden": "true", x: left - box.x, y: top - box.y }, text),
-    ]);
-}
-
-// The anchors of a label beside the segment from `start` to `end` on the
-// screen, along its middle part, towards the side away from the point
-// `away` (or its right seen from its start, where that is null); and that
-// middle part, its `own` line, where it stands rather than by an end that
-// it shares with another line.
-function alongSegment([sx, sy], [ex, ey], away) {
-    const length = Math.hypot(ex - sx, ey - sy) || 1;
-    // A normal on the screen, whose y axis points down.
-    let direction = [-(ey - sy) / length, (ex - sx) / length];
-    if (away !== null && direction[0] * (away[0] - (sx + ex) / 2) + direction[1] * (away[1] - (sy + ey) / 2) > 0) {
-        direction = [-direction[0], -direction[1]];
-    }
-    const anchors = [0.5, 0.4, 0.6, 0.3, 0.7, 0.2, 0.8].map((t) => ({
-        x: sx + (ex - sx) * t, y: sy + (ey - sy) * t, direction,
-    }));
-    return { anchors, own: [anchors.at(-2), anchors.at(-1)].map(({ x, y }) => [x, y]) };
-}
-
 export class Figure {
+    #obstacles = new Obstacles();
+    #layers = { grid: [], shapes: [], points: [], labels: [] };
+    #outlines = [];
+    #parts = [];  // the lines that labels name: { part, points }
+    #pending = [];
+    #head = [];
+    #bottomRow = 0;
+    #notesRow = 0;
+
     // A picture `width` pixels wide, its texts in `font` (text.js), its
     // words those of `words`, its title and description named after `id`,
     // with at most `ticks` ticks on an axis.
     constructor(width, font, words, id, ticks = 8) {
         Object.assign(this, { width, font, words, id, ticks });
-        this.gap = Math.round(font.size / 3);
-        this.obstacles = new Obstacles();
-        this.layers = { grid: [], shapes: [], points: [], labels: [] };
-        this.outlines = [];
-        this.parts = [];  // the lines that labels name: { part, points }
-        this.pending = [];
+        this.gap = labelGap(font);
+        // How far the labels that name lines stand beyond nearEnough, all
+        // told, once they are placed (layout.js).
         this.shortfall = 0;
-        this.head = [];
     }
 
     describe(title, description) {
-        this.head = [node("title", { id: `${this.id}-title` }, title),
-                     node("desc", { id: `${this.id}-desc` }, description)];
+        this.#head = [node("title", { id: `${this.id}-title` }, title),
+                      node("desc", { id: `${this.id}-desc` }, description)];
     }
 
     // The plane that shows the box of `xs` and `ys`, with its axes named
-    // `names`.
+    // `names`, and its grid, scale and axes drawn.
     setPlane(xs, ys, names) {
         this.plane = planeFor(xs, ys, this.width, this.font, this.ticks);
         this.names = names;
         this.scale = this.plane.scale;
+        ({ bottomRow: this.#bottomRow, notesRow: this.#notesRow } = drawAxes(this));
     }
 
     x(value) { return this.plane.x(value); }
     y(value) { return this.plane.y(value); }
+
+    // An element of the grid, under everything else.
+    grid(element) {
+        this.#layers.grid.push(element);
+    }
 
     // A fixed text, which later labels avoid: `place` gives its box's top
     // left corner from its width and height.
     fixedText(attributes, text, place) {
         const [left, top] = place(textBox([text], this.font));
         const { element, box } = textAt(attributes, [text], left, top, this.font);
-        this.layers.grid.push(element);
-        this.obstacles.addBox(grown(box, 1));
+        this.grid(element);
+        this.#obstacles.addBox(grown(box, 1));
         return box;
     }
 
@@ -112,10 +74,10 @@ export class Figure {
     shape(attributes, tag, geometry, outline, closed = false, pieces = null) {
         const element = node(tag, { ...attributes, ...geometry });
         if (attributes["data-part"] !== undefined) {
-            this.parts.push({ part: attributes["data-part"], points: outline });
+            this.#parts.push({ part: attributes["data-part"], points: outline });
         }
-        this.layers.shapes.push(element);
-        this.outlines.push({ outline, closed, element, geometry, pieces });
+        this.#outlines.push({ outline, closed, element, geometry, pieces, at: this.#layers.shapes.length });
+        this.#layers.shapes.push(element);
     }
 
     // A line from (x1, y1) to (x2, y2) in the plane; one that `yields`
@@ -131,17 +93,18 @@ export class Figure {
         this.shape(attributes, "line", geometry, outline, false, yields ? segmentPieces(outline) : null);
     }
 
-    // A labelled point at the coordinates printed as `x` and `y`: a dot
-    // that shows them beside itself when hovered, touched or focused.  Its
-    // label finds its place later, with the others.
+    // A labelled point at the coordinates printed as `x` and `y` (each a
+    // number as results.js reads it): a dot that shows them beside itself
+    // when hovered, touched or focused.  Its label finds its place later,
+    // with the others.
     point(label, x, y, direction) {
-        const [px, py] = [this.x(Number(x)), this.y(Number(y))];
-        const group = pointGroup(label, x, y, px, py, this.font, this.width);
-        this.layers.points.push(group);
-        this.obstacles.addBox({ left: px - 6, right: px + 6, top: py - 6, bottom: py + 6 });
-        this.pending.push({ attributes: { class: "point-label", "aria-hidden": "true" }, lines: [label],
-                            anchors: [{ x: px, y: py, direction }], order: 0,
-                            into: (element) => group.children.splice(1, 0, element) });
+        const [px, py] = [this.x(x.value), this.y(y.value)];
+        const group = pointGroup(label, x.text, y.text, px, py, this.font, this.width);
+        this.#layers.points.push(group);
+        this.#obstacles.addBox({ left: px - 6, right: px + 6, top: py - 6, bottom: py + 6 });
+        this.#pending.push({ attributes: { class: "point-label", "aria-hidden": "true" }, lines: [label],
+                             anchors: [{ x: px, y: py, direction }], order: 0,
+                             into: (element) => group.children.splice(1, 0, element) });
     }
 
     // A label beside the segment from (x1, y1) to (x2, y2) in the plane,
@@ -151,62 +114,63 @@ export class Figure {
     segmentLabel(attributes, content, x1, y1, x2, y2, away, order) {
         const { anchors, own } = alongSegment([this.x(x1), this.y(y1)], [this.x(x2), this.y(y2)],
                                               away === null ? null : [this.x(away[0]), this.y(away[1])]);
-        this.pending.push({ attributes, lines: [content], anchors, order, own });
+        this.#pending.push({ attributes, lines: [content], anchors, order, own });
     }
 
     // A label near (x, y) of the picture, preferably towards `direction`,
     // in the layer `layer`; one that names the line through the points
     // `own` stands by it.
     labelAt(attributes, content, x, y, direction, order, { layer = "labels", own } = {}) {
-        this.pending.push({ attributes, lines: [content], anchors: [{ x, y, direction }], order, layer,
-                            ...(own === undefined ? {} : { own }) });
+        this.#pending.push({ attributes, lines: [content], anchors: [{ x, y, direction }], order, layer,
+                             ...(own === undefined ? {} : { own }) });
     }
 
     // Every line is drawn: the labels find their places, and the lines
     // that yield to one leave a gap under it.
     placeLabels() {
-        for (const { outline, closed, pieces } of this.outlines) {
-            this.obstacles.addOutline(outline, closed, pieces === null ? "fixed" : "yielding");
+        for (const { outline, closed, pieces } of this.#outlines) {
+            this.#obstacles.addOutline(outline, closed, pieces === null ? "fixed" : "yielding");
         }
-        const bounds = { left: 0, top: 0, right: this.width, bottom: this.plane.bottomRow };
-        for (const label of this.pending) {
+        const bounds = { left: 0, top: 0, right: this.width, bottom: this.#bottomRow };
+        for (const label of this.#pending) {
             // The other lines that labels name, which it must not seem to.
             const names = label.attributes["data-names"];
-            label.others = this.parts.filter(({ part }) => names !== undefined && part !== names)
+            label.others = this.#parts.filter(({ part }) => names !== undefined && part !== names)
                 .map(({ points }) => points);
         }
-        // How far the labels that name lines stand beyond nearEnough, told.
-        this.shortfall = placeLabels(this.pending, this.obstacles, bounds, this.gap, nearEnough,
-                                     (lines) => textBox(lines, this.font));
+        const placed = placeLabels(this.#pending, this.#obstacles, bounds, this.gap, nearEnough,
+                                   (lines) => textBox(lines, this.font));
+        this.shortfall = placed.shortfall;
+        this.#obstacles = placed.obstacles;
         const boxes = [];
-        for (const label of this.pending) {
+        for (const label of this.#pending) {
             const { element, box } = textAt(label.attributes, label.lines, label.left, label.top, this.font);
-            (label.into ?? ((e) => this.layers[label.layer ?? "labels"].push(e)))(element);
+            (label.into ?? ((e) => this.#layers[label.layer ?? "labels"].push(e)))(element);
             boxes.push(grown(box, 2));
         }
-        for (const shape of this.outlines.filter(({ pieces }) => pieces !== null)) {
-            gapUnder(shape, boxes);
+        for (const shape of this.#outlines.filter(({ pieces }) => pieces !== null)) {
+            this.#layers.shapes[shape.at] = gapUnder(shape, boxes) ?? shape.element;
         }
-        this.pending = [];
+        this.#pending = [];
     }
 
     // A sentence in the picture, under the plot, where a drawing would
     // mislead: broken into lines as wide as the picture.
     note(content) {
         const lines = wrap(content, this.width - 2 * this.gap, this.font);
-        const top = this.notesRow + this.font.size - this.font.ascent * this.font.size;
+        const top = this.#notesRow + this.font.size - this.font.ascent * this.font.size;
         const { element, box } = textAt({ class: "note", "data-part": "note" }, lines, this.gap, top, this.font,
                                         noteLineHeight);
-        this.layers.labels.push(element);
-        this.notesRow += box.bottom - box.top + this.gap;
+        this.#layers.labels.push(element);
+        this.#notesRow += box.bottom - box.top + this.gap;
     }
 
     // The picture: its size, now that its rows are known, and its elements.
     finish() {
-        const height = Math.ceil(Math.max(this.notesRow, this.plane.bottomRow));
+        const height = Math.ceil(Math.max(this.#notesRow, this.#bottomRow));
         // The points over the labels, so that a label beside a point never
         // takes the touches meant for it.
-        const groups = ["grid", "shapes", "labels", "points"].map((layer) => node("g", {}, this.layers[layer]));
-        return { width: this.width, height, id: this.id, children: [...this.head, ...groups] };
+        const groups = ["grid", "shapes", "labels", "points"].map((layer) => node("g", {}, this.#layers[layer]));
+        return { width: this.width, height, id: this.id, children: [...this.#head, ...groups] };
     }
 }

@@ -2,6 +2,7 @@
 // circle that marks a distance, an axis, a projection) is drawn in pieces
 // around the labels that had to lie across it, as a map's contour lines
 // leave room for their heights.
+import { node } from "./elements.js";
 import { arcPath } from "./vectors.js";
 
 // The pieces of a segment through `outline` (its pointsAlong, vectors.js),
@@ -16,13 +17,14 @@ export const circlePieces = (cx, cy, radius, turn) => (runs) => ({ tag: "path", 
     d: runs.map(({ from, to }) => arcPath(cx, cy, radius, from * turn, to * turn)).join(""),
 } });
 
-// Draws `shape` (as Figure.shape keeps it: its outline, whether closed,
-// its element and geometry, and its `pieces`) in pieces, around the
-// `boxes` that lie across it, if any do.
+// `shape` (as Figure.shape keeps it: its outline, whether closed, its
+// element and geometry, and its `pieces`) drawn in pieces, around the
+// `boxes` that lie across it: a new element in place of its own; or null
+// where none does.
 export function gapUnder({ outline, closed, element, geometry, pieces }, boxes) {
     const free = outline.map(([x, y]) => !boxes.some((b) => b.left < x && x < b.right && b.top < y && y < b.bottom));
     if (free.every(Boolean)) {
-        return;
+        return null;
     }
     const runs = [];
     free.forEach((isFree, i) => {
@@ -37,9 +39,6 @@ export function gapUnder({ outline, closed, element, geometry, pieces }, boxes) 
         runs.at(-1).to = outline.length - 1 + runs.shift().to;
     }
     const drawn = pieces(runs.filter(({ from, to }) => to > from));
-    element.tag = drawn.tag;
-    for (const name of Object.keys(geometry)) {
-        delete element.attributes[name];
-    }
-    Object.assign(element.attributes, drawn.geometry);
+    const kept = Object.fromEntries(Object.entries(element.attributes).filter(([name]) => !(name in geometry)));
+    return node(drawn.tag, { ...kept, ...drawn.geometry });
 }

@@ -5,6 +5,11 @@
 // another.  A pure function of boxes, points and lines.
 import { boxToLine, grown } from "./vectors.js";
 
+// How near a label stands to what it names, at most, where it can: 20
+// pixels, with one to spare for the engines' text boxes, which differ from
+// the measured ones by a fraction of a pixel.
+export const nearEnough = 19;
+
 const turns = [0, 1, -1, 2, -2, 3, -3, 4, -4, 5, -5, 6, -6, 7, -7, 8].map((k) => k * Math.PI / 8);
 
 // The nearest free place for a box of `size` ({ width, height }) around
@@ -109,7 +114,8 @@ const shortfall = (labels, near) => labels.reduce((total, label) => total +
 // `near` from it, the labels that name lines are tried first too, in both
 // orders, and the layout that keeps them nearest is taken.  `measure(lines)`
 // gives a text's { width, height }.  Sets each label's `lines`, `left` and
-// `top`, adds their boxes to `obstacles`, and gives that layout's shortfall.
+// `top`, and gives that layout's shortfall and its obstacles: `obstacles`
+// with the labels' boxes added.
 export function placeLabels(labels, obstacles, bounds, gap, near, measure) {
     const sorted = [...labels].sort((a, b) => a.order - b.order);
     const naming = sorted.filter((label) => label.own !== undefined);
@@ -131,6 +137,5 @@ export function placeLabels(labels, obstacles, bounds, gap, near, measure) {
     for (const label of best.tried) {
         Object.assign(label.source, { lines: label.lines, left: label.left, top: label.top });
     }
-    Object.assign(obstacles, { boxes: best.kept.boxes, cells: best.kept.cells });
-    return best.score;
+    return { shortfall: best.score, obstacles: best.kept };
 }

@@ -6,28 +6,30 @@
 import { overlaps, pointsAlong } from "./vectors.js";
 
 export class Obstacles {
+    #boxes = [];
+    // The points of each kind of line, by the cell that holds them.
+    #cells = { fixed: new Map(), yielding: new Map() };
+
     constructor(cell = 16) {
         this.cell = cell;
-        this.boxes = [];
-        this.cells = { fixed: new Map(), yielding: new Map() };
     }
 
     addBox(b) {
-        this.boxes.push(b);
+        this.#boxes.push(b);
     }
 
     copy() {
         const copy = new Obstacles(this.cell);
-        copy.boxes = [...this.boxes];
+        copy.#boxes = [...this.#boxes];
         for (const kind of ["fixed", "yielding"]) {
-            copy.cells[kind] = new Map([...this.cells[kind]].map(([key, points]) => [key, [...points]]));
+            copy.#cells[kind] = new Map([...this.#cells[kind]].map(([key, points]) => [key, [...points]]));
         }
         return copy;
     }
 
     addPoint(x, y, kind = "fixed") {
         const key = `${Math.floor(x / this.cell)},${Math.floor(y / this.cell)}`;
-        const cells = this.cells[kind];
+        const cells = this.#cells[kind];
         if (!cells.has(key)) {
             cells.set(key, []);
         }
@@ -54,11 +56,11 @@ export class Obstacles {
     // Whether the box b meets nothing, or, `across` the lines that yield,
     // nothing else.
     isFree(b, across = false) {
-        if (this.boxes.some((other) => overlaps(b, other))) {
+        if (this.#boxes.some((other) => overlaps(b, other))) {
             return false;
         }
         const kinds = across ? ["fixed"] : ["fixed", "yielding"];
-        return kinds.every((kind) => this.#clear(this.cells[kind], b));
+        return kinds.every((kind) => this.#clear(this.#cells[kind], b));
     }
 
     #clear(cells, b) {

@@ -2,7 +2,7 @@
 // axes, the y axis up, with room around the plot for the labels and the
 // scale, and the ticks that fit at that scale: the same step on both axes,
 // so that every grid cell is a square, and two ticks or more on each.
-import { textBox } from "./text.js";
+import { labelGap, rowHeight, textBox } from "./text.js";
 import { finerStep, stepFor, ticksOf, twoOrMore } from "./ticks.js";
 
 // How wide the widest of the ticks' texts is.
@@ -27,14 +27,14 @@ function fittedStep(from, span, scale, fits, ticks) {
 // under the x ticks, and x(value) and y(value), which map a coordinate to
 // the picture's pixels.
 export function planeFor(xs, ys, width, font, most = 8) {
-    const gap = Math.round(font.size / 3);
+    const gap = labelGap(font);
     const left = Math.min(...xs), right = Math.max(...xs);
     const bottom = Math.min(...ys), top = Math.max(...ys);
     const span = 1.3 * Math.max(right - left, top - bottom) || 1;
     const middleX = (left + right) / 2;
     const middleY = (bottom + top) / 2;
     const low = { x: middleX - span / 2, y: middleY - span / 2 };
-    const row = Math.ceil(font.size * 1.5);
+    const row = rowHeight(font);
     // The plot as wide as the y ticks' texts let it be, and as high as the
     // row above it, for the y axis's common part, leaves it.
     const plane = (plotLeft, plotTop) => {

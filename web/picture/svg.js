@@ -47,18 +47,3 @@ export function pictureFile(picture, fontSize) {
         `style="font-family:${escaped(fontFamily)};font-size:${fontSize}px;background:#fff">`;
     return `<?xml version="1.0" encoding="UTF-8"?>\n${root}${picture.children.map(toText).join("")}</svg>\n`;
 }
-
-// The picture's font as the browser draws it in `svg`, which must be
-// shown (text.js): measured once, on ten digits.
-export function measureFont(svg) {
-    const size = parseFloat(getComputedStyle(svg).fontSize) || 12;
-    const probe = document.createElementNS(svgNamespace, "text");
-    probe.textContent = "0".repeat(10);
-    svg.append(probe);
-    const box = probe.getBBox();
-    probe.remove();
-    if (box.width === 0) {
-        return { size, advance: 0.6, ascent: 0.93, descent: 0.24 };
-    }
-    return { size, advance: box.width / 10 / size, ascent: -box.y / size, descent: (box.height + box.y) / size };
-}

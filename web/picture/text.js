@@ -11,6 +11,11 @@
 export const labelLineHeight = 1.2;
 export const noteLineHeight = 1.3;
 
+// The gap that keeps a label from what it stands by, and the height of a
+// row of the scale under the plot, in pixels of a text in `font`.
+export const labelGap = (font) => Math.round(font.size / 3);
+export const rowHeight = (font) => Math.ceil(font.size * 1.5);
+
 // The box of `lines` (one or more lines of text) drawn with its first
 // baseline at y = 0 and its start at x = 0: { x, y, width, height }.
 export function textBox(lines, font, lineHeight = labelLineHeight) {

@@ -17,8 +17,9 @@
 //     no network at all.
 import { build } from "esbuild";
 import { readFile, writeFile } from "node:fs/promises";
-import { join } from "node:path";
+import { basename, join } from "node:path";
 import { fileURLToPath } from "node:url";
+import { loadProgram } from "../page/programs.js";
 import { defaultLanguage, texts } from "../page/texts.js";
 import { styleSheet } from "../picture/style.js";
 import { serviceWorkerFiles } from "./service-worker-files.mjs";
@@ -28,6 +29,8 @@ if (programs.length === 0) {
     console.error("usage: build-page.mjs SOURCES INDEX SITE SINGLE_FILE PROGRAM...");
     process.exit(2);
 }
+// The project's name, which the single file is named after.
+const project = basename(singleFile, ".html");
 
 // The browsers that the page supports: those with JavaScript modules and
 // WebAssembly, as they were when import maps came.
@@ -43,10 +46,14 @@ async function bundle(options) {
         nodePaths: [fileURLToPath(new URL("../../node_modules", import.meta.url))],
         ...options,
     });
+    // A warning is a fault in the page's code, as a compiler's is.
+    if (result.warnings.length > 0) {
+        throw new Error(`esbuild warned: ${result.warnings.map((warning) => warning.text).join("; ")}`);
+    }
     return result.outputFiles[0].text;
 }
 
-const licence = "/* The page of dizidarodaz-tools (MIT licence), with @bjorn3/browser_wasi_shim " +
+const licence = `/* The page of ${project} (MIT licence), with @bjorn3/browser_wasi_shim ` +
     "(MIT or Apache-2.0 licence): see the licences beside this file. */";
 const script = await bundle({ entryPoints: [join(sources, "page", "main.js")], format: "esm", banner: { js: licence } });
 const style = await bundle({
@@ -56,8 +63,11 @@ const style = await bundle({
 // The page's words, in its default language, written into its HTML, so
 // that it shows them before its script runs, and without one: each
 // {{name}} or {{group.name}} of the templates (the title's, from the
-// product's name in the heading).
-const words = texts[defaultLanguage];
+// product's name in the heading), and each program's description,
+// {{programs.NAME}}, from its module.
+const descriptions = Object.fromEntries(await Promise.all(programs.map(async (name) =>
+    [name, (await loadProgram(name)).words[defaultLanguage].description])));
+const words = { ...texts[defaultLanguage], programs: descriptions };
 const escape = (text) => text.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/"/g, "&quot;");
 const template = await readFile(index, "utf8");
 const product = template.match(/<h1>([^<]*)<\/h1>/)[1];
@@ -98,7 +108,7 @@ const siteFiles = {
     "page.js": script,
     "style.css": style,
 };
-const { kept, cacheName } = serviceWorkerFiles(siteFiles, wasm);
+const { kept, cacheName } = serviceWorkerFiles(project, siteFiles, wasm);
 const worker = (await readFile(join(sources, "page", "service-worker.js"), "utf8"))
     .replace('"CACHE_NAME"', JSON.stringify(cacheName))
     .replace("[/* the site's files */]", JSON.stringify(kept));

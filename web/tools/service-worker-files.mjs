@@ -5,12 +5,12 @@ import { createHash } from "node:crypto";
 
 // `files` maps each of the site's own files to its contents, `programs`
 // each program's name to its bytes: the worker's file list and its cache
-// name.
-export function serviceWorkerFiles(files, programs) {
+// name, the `project`'s name and a hash.
+export function serviceWorkerFiles(project, files, programs) {
     const kept = ["./", ...Object.keys(files), ...Object.keys(programs).map((name) => `programs/${name}.wasm`)];
     const hash = createHash("sha256");
     for (const contents of [...Object.values(files), ...Object.values(programs)]) {
         hash.update(contents);
     }
-    return { kept, cacheName: `dizidarodaz-tools-${hash.digest("hex").slice(0, 16)}` };
+    return { kept, cacheName: `${project}-${hash.digest("hex").slice(0, 16)}` };
 }

@@ -20,6 +20,10 @@ import { terminalRights } from "./terminal-rights.js";
 // ends and where the room for it does.
 const asyncifyData = 1024;
 
+// What Ctrl-C ends a run with, as a shell shows a program that SIGINT
+// ended.
+export const interruptedStatus = 130;
+
 // The program's three streams are one terminal.
 class TerminalFd extends Fd {
     fd_fdstat_get() {
@@ -97,8 +101,8 @@ export class ProgramRun {
         this.#wake?.();
     }
 
-    // Runs the program to its end: its exit status, or 130 when it was
-    // interrupted.
+    // Runs the program to its end: its exit status, or interruptedStatus
+    // when it was interrupted.
     async run() {
         const program = new WASI([this.name], [], [this.#keyboard, new Screen("stdout", this.write),
                                                    new Screen("stderr", this.write)]);
@@ -136,7 +140,7 @@ export class ProgramRun {
                 this.#wake = null;
             }
             if (this.#interrupted) {
-                return 130;
+                return interruptedStatus;
             }
             this.#exports.asyncify_start_rewind(asyncifyData);
             this.#rewinding = true;

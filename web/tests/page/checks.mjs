@@ -1,47 +1,14 @@
 // What is wrong with a pane after a case: its transcript and status
 // against the native program's, its picture against the printed numbers,
 // and the picture's layout on the screen.
+import { loadProgram } from "../../page/programs.js";
+import { readResult } from "../../page/results.js";
 import { program } from "./setup.mjs";
-// for dizidarodaz A to H, for cmodulus and trigform the origin 0 and z.
-export function printedPoints(shown) {
-    if (program === "dizidarodaz") {
-        return [...shown.matchAll(/([A-H]) \[([^,\]]+), ([^\]]+)\]/g)].map(([, label, x, y]) => ({ label, x, y }));
-    }
-    const found = program === "cmodulus" ? shown.match(/\|(-?\d+) \+ (-?\d+)i\| = (\S+)\./)
-                                         : shown.match(/(-?\d+)\+i\*(-?\d+) = (\S+)\*\(cos\(([^)]+)\)/);
-    const [, a, b] = found;
-    return [{ label: "0", x: "0", y: "0" }, { label: "z", x: a, y: b }];
-}
 
-// The parts that the picture of `shown` must have.
-function expectedParts(shown) {
-    if (program === "dizidarodaz") {
-        return ["radius"];
-    }
-    return program === "cmodulus" ? ["leg-a", "leg-b", "modulus"] : ["r", "angle"];
-}
-
-// Whether the picture of `shown` is one that a drawing would mislead
-// about, and says so in a sentence instead: eight vertices in one place,
-// or z = 0.
-function degenerate(shown, points) {
-    if (program === "dizidarodaz") {
-        return new Set(points.map((p) => `${Number(p.x)},${Number(p.y)}`)).size === 1;
-    }
-    return /\| = 0\.0+\.|= 0\.00\*/.test(shown);
-}
-
-// The texts that the picture must show beside its points.
-function printedLabels(shown) {
-    if (program === "cmodulus") {
-        return [`|z| = ${shown.match(/\| = (\S+)\./)[1]}`];
-    }
-    if (program === "trigform") {
-        const [, r, alpha] = shown.match(/= (\S+)\*\(cos\(([^)]+)\)/);
-        return [`r = ${r}`, ...(alpha.endsWith("nan") ? [] : [`α = ${alpha}°`])];
-    }
-    return [];
-}
+// The program's module (programs/NAME.js), which says what the picture of
+// its result must show.
+const programModule = await loadProgram(program);
+const { expected } = programModule;
 
 // Whether the points' screen centres are the printed numbers under one
 // map x -> left + s x, y -> top - s y with s > 0 (the y axis up): fitted
@@ -86,32 +53,33 @@ export function roundTicks(values) {
         values.every((value) => Math.abs(value / step - Math.round(value / step)) < 1e-6);
 }
 
-// The picture after a run that printed `shown` (status 0), or none.
-export function checkPicture(shown, state) {
+// The picture after a run that printed `shown` (status 0) after reading
+// `typed`, or none.
+export function checkPicture(shown, typed, state) {
     const problems = [];
     if (state.picture === null) {
         return ["no picture after a result"];
     }
-    const printed = printedPoints(shown);
-    const isDegenerate = degenerate(shown, printed);
+    const result = readResult(programModule, shown, typed);
+    if (result === null) {
+        return [`the test reads no result in ${JSON.stringify(shown)}`];
+    }
+    const isDegenerate = expected.degenerate(result);
     // The points that the picture shows, where their data-x and data-y put
     // them under one scale; the printed ones among them, as printed.
     const shownPoints = state.centres.map((c) => ({ label: c.label, x: Number(c.printedX), y: Number(c.printedY),
                                                     text: `${c.label} [${c.printedX}, ${c.printedY}]` }));
     problems.push(...checkScale(shownPoints, state.centres));
-    for (const p of isDegenerate && program === "dizidarodaz" ? [] : printed) {
+    for (const p of expected.drawn(result)) {
         const found = state.centres.find((c) => c.label === p.label);
-        if (found === undefined || found.printedX !== p.x || found.printedY !== p.y) {
-            problems.push(`the picture does not show ${p.label} at [${p.x}, ${p.y}]`);
+        if (found === undefined || found.printedX !== p.x.text || found.printedY !== p.y.text) {
+            problems.push(`the picture does not show ${p.label} at [${p.x.text}, ${p.y.text}]`);
         }
-    }
-    if (program === "dizidarodaz" && !state.centres.some((c) => c.label === "S")) {
-        problems.push("the picture does not show the centre S");
     }
     if (isDegenerate !== (state.notes.length > 0)) {
         problems.push(`the picture's notes are ${JSON.stringify(state.notes)}`);
     }
-    for (const part of isDegenerate ? [] : expectedParts(shown)) {
+    for (const part of isDegenerate ? [] : expected.parts) {
         if (!state.parts.includes(part)) {
             problems.push(`the picture has no ${part}`);
         }
@@ -132,12 +100,12 @@ export function checkPicture(shown, state) {
     if (state.grid === 0) {
         problems.push("the picture has no grid");
     }
-    for (const label of printedLabels(shown)) {
+    for (const label of expected.labels(result)) {
         if (!state.texts.includes(label)) {
             problems.push(`the picture does not show "${label}"`);
         }
     }
-    if (state.title === "" || !printed.every((p) => state.desc.includes(`[${p.x}, ${p.y}]`))) {
+    if (state.title === "" || !expected.points(result).every((p) => state.desc.includes(`[${p.x.text}, ${p.y.text}]`))) {
         problems.push(`the picture's title and description do not list the points: "${state.title}", "${state.desc}"`);
     }
     if (state.foreignReferences.length > 0) {
@@ -244,10 +212,13 @@ export function checkLayout(layout, smallest = 12) {
 }
 
 
-export function checkOutcome(state, expected, last, waiting, width) {
+// What is wrong with the pane's `state` after a case where the native
+// program `shown` this, and its `last` run ended so (native.mjs), or
+// still waits.
+export function checkOutcome(state, shown, last, waiting, width) {
     const problems = [];
-    if (state.transcript !== expected) {
-        problems.push(`the terminal holds\n${state.transcript}\n  where the native program shows\n${expected}`);
+    if (state.transcript !== shown) {
+        problems.push(`the terminal holds\n${state.transcript}\n  where the native program shows\n${shown}`);
     }
     if (state.state !== (waiting ? "waiting" : "ended")) {
         problems.push(`the pane is ${state.state}, not ${waiting ? "waiting" : "ended"}`);
@@ -256,7 +227,7 @@ export function checkOutcome(state, expected, last, waiting, width) {
         problems.push(`exit status ${state.status}, where the native program's is ${last.status}`);
     }
     if (last !== null && last.status === 0) {
-        problems.push(...checkPicture(last.shown, state));
+        problems.push(...checkPicture(last.shown, last.typed, state));
     } else if (last !== null && state.picture !== null) {
         problems.push("a picture after an error");
     }

@@ -37,7 +37,7 @@ test(`${program}, the pictures with the browser's text at 32 px`, { timeout: 4 *
         const layout = await pictureLayout(pane);
         const cut = layout.labels.filter((label) => label.box.left < layout.picture.left - 0.5 ||
                                                     label.box.right > layout.picture.right + 0.5);
-        problems.push(...checkPicture(run.last.shown, state).map((p) => `${result.name}: ${p}`),
+        problems.push(...checkPicture(run.last.shown, run.last.typed, state).map((p) => `${result.name}: ${p}`),
                       ...cut.map((label) => `${result.name}: "${label.text}" is cut off`));
         if (state.pageWidth > 360) {
             problems.push(`${result.name}: the page is ${state.pageWidth} px wide`);

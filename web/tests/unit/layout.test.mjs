@@ -5,9 +5,10 @@ import { test } from "node:test";
 import { placeLabels } from "../../picture/layout.js";
 import { Obstacles } from "../../picture/obstacles.js";
 import { overlaps } from "../../picture/vectors.js";
-import { angleArc } from "../../picture/trigonometric.js";
-import { rightAngleMark } from "../../picture/modulus.js";
-import { boxDistance, centre, crowded, distance, picture, printed } from "./pictures.mjs";
+import { boxDistance, centre, crowded, distance, picture, printed, programs } from "./pictures.mjs";
+
+const { rightAngleMark } = programs.cmodulus;
+const { angleArc } = programs.trigform;
 
 test("labels on a table of boxes take free places, clear of one another", () => {
     const obstacles = new Obstacles();

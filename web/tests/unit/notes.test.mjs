@@ -2,11 +2,10 @@
 // page's language.
 import assert from "node:assert/strict";
 import { test } from "node:test";
-import { exactModulus, resultNotes } from "../../page/notes.js";
-import { readResult } from "../../page/results.js";
-import { texts } from "../../page/texts.js";
+import { exactModulus } from "../../page/notes.js";
+import { picture, programs, resultOf } from "./pictures.mjs";
 
-const notes = (program, output, typed, code = "en") => resultNotes(readResult(program, output, typed), texts[code].notes);
+const notes = (program, output, typed, code = "en") => programs[program].notes(resultOf(program, output, typed), code);
 
 test("the exact modulus, in integers", () => {
     assert.equal(exactModulus("1000", "1000", 6), "1414.213562");
@@ -21,21 +20,29 @@ test("single precision is explained where the digits differ from the exact value
     assert.match(note, /1414\.213623/);
     assert.match(note, /1414\.213562/);
     assert.deepEqual(notes("cmodulus", "|3 + 4i| = 5.000000.", "3 4"), []);
+    const [trigNote] = notes("trigform", "2147483647+i*2147483647 = 3037000448.00*(cos(45.00)+i*sin(45.00))",
+                             "2147483647 2147483647");
+    assert.match(trigNote, /3037000498\.56/);
 });
 
 test("a minus zero is explained, a small negative number is not", () => {
     const octagon = "A [10, 0]\nB [7.071, 7.071]\nC [0.000, 10.000]\nD [-7.071, 7.071]\n" +
         "E [-10.000, 0.000]\nF [-7.071, -7.071]\nG [-0.000, -10.000]\nH [7.071, -7.071]\n";
-    assert.equal(notes("dizidarodaz", octagon, "0 0 10 0").length, 1);
+    const [note] = notes("dizidarodaz", octagon, "0 0 10 0");
+    assert.match(note, /^-0\.000 means zero/);
     const small = octagon.replace("G [-0.000", "G [-0.001");
     assert.deepEqual(notes("dizidarodaz", small, "0 0 10 0"), []);
 });
 
+// Each language's note says what nan is in that language: the Czech one
+// in Czech words, the English one without them.
 test("nan is explained, in the page's language", () => {
     const output = "0+i*0 = 0.00*(cos(nan)+i*sin(nan))";
-    assert.deepEqual(notes("trigform", output, "0 0", "en"), [texts.en.notes.nan]);
-    assert.deepEqual(notes("trigform", output, "0 0", "cs"), [texts.cs.notes.nan]);
-    assert.notEqual(texts.en.notes.nan, texts.cs.notes.nan);
+    const [english] = notes("trigform", output, "0 0", "en");
+    const [czech] = notes("trigform", output, "0 0", "cs");
+    assert.match(english, /not a number/);
+    assert.doesNotMatch(english, /[ěščřžýáíéůú]/);
+    assert.match(czech, /není číslo/);
 });
 
 test("a printed -0.00 angle is explained as the small negative angle that it is", () => {
@@ -45,8 +52,7 @@ test("a printed -0.00 angle is explained as the small negative angle that it is"
     assert.deepEqual(notes("trigform", "1000+i*1 = 1000.00*(cos(0.06)+i*sin(0.06))", "1000 1"), []);
 });
 
-test("nan is explained once: in the notes, not again in the picture", async () => {
-    const { picture } = await import("./pictures.mjs");
+test("nan is explained once: in the notes, not again in the picture", () => {
     const { labels } = picture("trigform", "0 0", "0+i*0 = 0.00*(cos(nan)+i*sin(nan))");
     const inPicture = labels.filter((label) => label.class === "note").map((label) => label.text).join(" ");
     assert.ok(inPicture !== "" && !/nan|not defined/.test(inPicture), inPicture);

@@ -1,10 +1,18 @@
 // Results and their pictures, laid out without a browser, for the unit
 // tests: the boxes of the texts, the dots and the drawn lines.
+import { readFileSync } from "node:fs";
 import { layOutPicture } from "../../picture/draw.js";
 import { textBox } from "../../picture/text.js";
+import { loadProgram } from "../../page/programs.js";
 import { readResult } from "../../page/results.js";
-import { texts } from "../../page/texts.js";
 import { font } from "./font.mjs";
+
+// Each program's module, by its name, as programs.txt lists them.
+const names = readFileSync(new URL("../../../programs.txt", import.meta.url), "utf8").split("\n").filter(Boolean);
+export const programs = Object.fromEntries(await Promise.all(names.map(async (name) => [name, await loadProgram(name)])));
+
+// The result of `program` in `output`, as the page reads it after `typed`.
+export const resultOf = (program, output, typed) => readResult(programs[program], output, typed);
 
 // What each program prints for a few inputs, as it prints it.
 export const printed = [
@@ -47,8 +55,9 @@ const walk = (element, visit) => {
 // The picture of `output`, which `program` printed for `typed`, `width`
 // pixels wide: its elements, and the boxes of its texts and its dots.
 export function picture(program, typed, output, width = 448) {
-    const result = readResult(program, output, typed);
-    const laidOut = layOutPicture(result, { width, font, words: texts.en.picture, id: "p" });
+    const result = resultOf(program, output, typed);
+    const laidOut = layOutPicture(programs[program], result, { width, font, words: programs[program].words.en.picture,
+                                                               id: "p" });
     const labels = [];
     const dots = [];
     const lines = [];

@@ -1,0 +1,118 @@
+// trigform on the page: its result read from what it printed, its notes
+// and its picture, r along the vector, the angle α from the positive real
+// axis (in degrees, or nan) and the projections r cos α and r sin α on the
+// axes, and its words.
+import { modulusNotes } from "../page/notes.js";
+import { isNan, printedNumber } from "../page/results.js";
+import { complexPlane } from "../picture/complex-plane.js";
+import { arcPath, arcPoints } from "../picture/vectors.js";
+
+export const words = {
+    cs: {
+        description: "Program zapíše komplexní číslo a + bi v goniometrickém tvaru r·(cos α + i·sin α), " +
+            "s úhlem α ve stupních. Výzva chce jeho celočíselné koeficienty a a b, oddělené mezerou.",
+        picture: {
+            trigonometric: (z) => `${z} v goniometrickém tvaru`,
+            polar: (a, b, z, r, alpha) => `Počátek 0 v [0, 0]; z = ${z} v [${a}, ${b}]; r = ${r}; ` +
+                (alpha === null ? "bez úhlu (α je nan)." : `úhel od kladné reálné poloosy α = ${alpha}°.`),
+            noAngle: "z = 0 leží v počátku: úhel tu nelze nakreslit.",
+        },
+        notes: {
+            nan: "nan (not a number, „není číslo“): číslo 0 nemá směr, takže úhel α není definován.",
+            smallNegativeAngle: (printed, value) => `${printed} je záporný úhel, tak malý, že se do dvou ` +
+                `desetinných míst nevejde: je to ${value}° (na tři platné číslice; spočítala ho stránka jen pro ` +
+                `tuto poznámku).`,
+        },
+    },
+    en: {
+        description: "The program writes a complex number a + bi in trigonometric form r·(cos α + i·sin α), " +
+            "with the angle α in degrees. The prompt asks for its whole-number coefficients a and b, " +
+            "separated by a blank.",
+        picture: {
+            trigonometric: (z) => `${z} in trigonometric form`,
+            polar: (a, b, z, r, alpha) => `The origin 0 at [0, 0]; z = ${z} at [${a}, ${b}]; r = ${r}; ` +
+                (alpha === null ? "no angle (α is nan)." : `the angle from the positive real axis α = ${alpha}°.`),
+            noAngle: "z = 0 lies at the origin: there is no angle to draw.",
+        },
+        notes: {
+            nan: "nan (not a number): 0 has no direction, so the angle α is not defined.",
+            smallNegativeAngle: (printed, value) => `${printed} is a negative angle, too small to show in two ` +
+                `decimals: it is ${value}° (to three significant digits, computed by the page for this note alone).`,
+        },
+    },
+};
+
+// a, b, the modulus and the angle in degrees, as printed.
+export function read(printed) {
+    const found = printed.match(/^(-?\d+)\+i\*(-?\d+) = (\S+)\*\(cos\((\S+?)\)\+i\*sin\(\S+?\)\)$/m);
+    if (found === null) {
+        return null;
+    }
+    const [a, b, modulus, angle] = found.slice(1).map(printedNumber);
+    return { printed, a, b, modulus, angle, read: [a.text, b.text] };
+}
+
+// The angle of a + bi in degrees, to three significant digits, computed
+// for a note alone: the printed one is always the program's.
+export const angleInDegrees = (a, b) => (Math.atan2(b.value, a.value) * 180 / Math.PI).toPrecision(3);
+
+// The notes under a result, in the language `code`.
+export function notes({ a, b, modulus, angle }, code) {
+    const { notes: own } = words[code];
+    const notes = modulusNotes(a, b, modulus, code);
+    // A printed -0.00 angle is a true negative angle, too small for two
+    // decimals.
+    if (angle.text === "-0.00") {
+        notes.push(own.smallNegativeAngle(angle.text, angleInDegrees(a, b)));
+    }
+    if (isNan(angle)) {
+        notes.push(own.nan);
+    }
+    return notes;
+}
+
+// The arc of the angle of `degrees` about (ox, oy), of `radius` pixels, as
+// an SVG path: from the positive real axis, counter-clockwise on the
+// screen for a positive angle (the y axis points down there: sweep flag
+// 0), the long way past 180.
+export function angleArc(ox, oy, radius, degrees) {
+    const radians = degrees * Math.PI / 180;
+    return { d: arcPath(ox, oy, radius, 0, radians), outline: arcPoints(ox, oy, radius, 0, radians) };
+}
+
+export function draw(figure, { a, b, modulus: r, angle: alpha }) {
+    const hasAngle = !isNan(alpha);
+    const z = `${a.text} + ${b.text}i`;
+    const { words: w } = figure;
+    figure.describe(w.trigonometric(z), w.polar(a.text, b.text, z, r.text, hasAngle ? alpha.text : null));
+    const angle = () => {
+        figure.line({ class: "projection" }, a.value, b.value, a.value, 0, true);
+        figure.line({ class: "projection" }, a.value, b.value, 0, b.value, true);
+        const [ox, oy] = [figure.x(0), figure.y(0)];
+        const radius = Math.max(2 * figure.font.size, r.value * figure.scale * 0.3);
+        const { d, outline } = angleArc(ox, oy, radius, alpha.value);
+        figure.shape({ class: "angle-arc", "data-part": "angle" }, "path", { d }, outline);
+        const half = alpha.value * Math.PI / 360;
+        figure.labelAt({ class: "angle-label", "data-names": "angle" }, `α = ${alpha.text}°`,
+                       ox + radius * Math.cos(half), oy - radius * Math.sin(half), [Math.cos(half), -Math.sin(half)],
+                       1, { own: outline });
+    };
+    complexPlane(figure, a, b, r, "r", "r", hasAngle ? angle : null);
+    if (!hasAngle) {
+        figure.note(w.noAngle);
+    }
+}
+
+// What the page's tests hold its picture to: whether a drawing would
+// mislead (z = 0), so that a note says so instead; the points that its
+// description lists and that it shows, each { label, x, y }, as printed;
+// the parts that it must draw where it is no such case; and the texts that
+// it must show.
+const points = ({ a, b }) => [{ label: "0", x: printedNumber("0"), y: printedNumber("0") }, { label: "z", x: a, y: b }];
+export const expected = {
+    degenerate: ({ modulus }) => modulus.value === 0,
+    points,
+    drawn: points,
+    parts: ["r", "angle"],
+    labels: ({ modulus, angle }) => [`r = ${modulus.text}`, ...(isNan(angle) ? [] : [`α = ${angle.text}°`])],
+};
