@@ -17,7 +17,7 @@
 // Then Lighthouse's scores for the served site, with its mobile profile:
 // Performance 95 or more on every run, the others 100.
 // A measurement, not a test: it fails only when it cannot measure.
-import { readFileSync } from "node:fs";
+import { readdirSync, readFileSync } from "node:fs";
 import { dirname, join } from "node:path";
 import { fileURLToPath } from "node:url";
 import { gzipSync } from "node:zlib";
@@ -30,6 +30,8 @@ const runs = Number(process.argv[2] ?? 3);
 // lists its programs.
 const build = join(dirname(fileURLToPath(import.meta.url)), "..");
 const programs = readFileSync(join(build, "programs.txt"), "utf8").split("\n").filter((name) => name !== "");
+// The single file, the one HTML file there.
+const singleFile = readdirSync(build).find((name) => name.endsWith(".html"));
 
 const pages = {
     "served site": {
@@ -37,7 +39,7 @@ const pages = {
         files: ["site/index.html", "site/page.js", "site/style.css", "site/service-worker.js",
                 ...programs.map((program) => `site/programs/${program}.wasm`)],
     },
-    "single file": { path: "dizidarodaz-tools.html", files: ["dizidarodaz-tools.html"] },
+    "single file": { path: singleFile, files: [singleFile] },
 };
 
 const profiles = [

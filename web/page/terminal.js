@@ -1,7 +1,8 @@
 // A pane's terminal: the transcript of the runs as text in the page, and
-// at its end a text field for the line being typed, which the browser
-// edits as any text field (the arrows, Home, End, Delete, Backspace, the
-// clipboard, input methods, dictation).  To the program it is a terminal
+// at its end the line being typed, an editable text that flows on from
+// the transcript, which the browser edits as it edits any text (the
+// arrows, Home, End, Delete, Backspace, the clipboard, input methods,
+// dictation).  To the program it is a terminal
 // in canonical mode, with the keys of keys.js: Enter delivers the line
 // with its line end, Ctrl-D the text typed without one, Ctrl-U and Ctrl-W
 // kill, Up and Down recall earlier lines, and Ctrl-C with nothing selected
@@ -13,7 +14,7 @@ import { Transcript } from "./transcript.js";
 import { bindings } from "./keys.js";
 import { killToStart, killWordBefore, paste } from "./line-editing.js";
 
-// The field for the line being typed (editable-line.js), and its cursor:
+// The line being typed (editable-line.js), and its cursor:
 // the browser's own is hidden, so that this one can stop blinking where
 // the visitor asks for less motion.  The prompt that waits for the line,
 // hidden, describes it.
@@ -64,7 +65,7 @@ function placeCaret(line, caret) {
 
 // A paste is typed by the terminal as it stands, in plain text, each line
 // end in it sending a line: the lines that it sends, and the line and the
-// cursor left in the field.
+// cursor left in the line.
 function pasted(event, line) {
     const text = event.clipboardData?.getData("text/plain") ?? "";
     event.preventDefault();

@@ -3,6 +3,7 @@
 // properties (--text and so on), and a downloaded picture takes the light
 // ones, for paper.  The grid stands out from the background by 1.5:1 or
 // more, enough for a projector, and the axes and every drawn line by 3:1.
+// The terminal is light on black in both modes, as terminals are.
 export const palettes = {
     light: {
         text: "#1b1b1b",
@@ -17,6 +18,9 @@ export const palettes = {
         green: "#137333",
         gray: "#5f6368",
         link: "#0b57d0",
+        terminal: "#000",
+        "terminal-text": "#e8e8e8",
+        focus: "#1a73e8",
     },
     dark: {
         text: "#e8eaed",
@@ -31,5 +35,8 @@ export const palettes = {
         green: "#81c995",
         gray: "#bdc1c6",
         link: "#8ab4f8",
+        terminal: "#000",
+        "terminal-text": "#e8e8e8",
+        focus: "#1a73e8",
     },
 };

@@ -45,15 +45,15 @@ const parts = {
 const declarations = (properties, colour) => Object.entries(properties)
     .map(([name, value]) => `${name}:${value in palettes.light ? colour(value) : value}`).join(";");
 
-// The style sheet's part: the palette as custom properties, light and
-// dark, and the parts' rules.
+// The style sheet's part: the palette and the monospaced font as custom
+// properties, the colours light and dark, and the parts' rules.
 export function styleSheet() {
     const custom = (palette) => Object.entries(palette).map(([name, value]) => `--${name}:${value}`).join(";");
     const variable = (name) => `var(--${name})`;
     return [
-        `:root{${custom(palettes.light)}}`,
+        `:root{${custom(palettes.light)};--monospace:${fontFamily}}`,
         `@media (prefers-color-scheme: dark){:root{${custom(palettes.dark)}}}`,
-        `.picture{font-family:${fontFamily}}`,
+        ".picture{font-family:var(--monospace)}",
         `.picture text{${declarations(texts, variable)}}`,
         ...Object.entries(parts).map(([name, properties]) => `.picture .${name}{${declarations(properties, variable)}}`),
     ].join("\n");

@@ -16,9 +16,10 @@ import { terminalRights } from "./terminal-rights.js";
 // Where a suspended program's stack is kept: from 1024, above the low
 // kilobyte that the linker leaves alone anyway, to the start of the
 // program's data, which the build moved up and exports as __global_base
-// (web/CMakeLists.txt).  The first two words say where the saved stack
+// (web/CMakeLists.txt; tests/asyncify_room.mjs checks that the two leave
+// room between them).  The first two words say where the saved stack
 // ends and where the room for it does.
-const asyncifyData = 1024;
+export const asyncifyData = 1024;
 
 // What Ctrl-C ends a run with, as a shell shows a program that SIGINT
 // ended.

@@ -10,7 +10,7 @@ import { test } from "node:test";
 import { act, downloaded, open, openWithWorker, readyToType, session } from "./browser.mjs";
 import { pictureCases } from "./cases.mjs";
 import { networkAddress, siteCopy } from "./site-copy.mjs";
-import { engine, programs, program, served, site } from "./setup.mjs";
+import { engine, programs, program, project, served, site } from "./setup.mjs";
 
 const timeout = 90_000;
 
@@ -100,8 +100,8 @@ test(`${program}, a new build behind Cache-Control: max-age=600`, { timeout, ski
         const index = join(copy.folder, "index.html");
         await writeFile(index, (await readFile(index, "utf8")).replace("</head>", '<meta name="build" content="next">\n</head>'));
         const worker = join(copy.folder, "service-worker.js");
-        const next = "dizidarodaz-tools-0000000000000000";
-        await writeFile(worker, (await readFile(worker, "utf8")).replace(/dizidarodaz-tools-[0-9a-f]{16}/, next));
+        const next = `${project}-0000000000000000`;
+        await writeFile(worker, (await readFile(worker, "utf8")).replace(new RegExp(`${project}-[0-9a-f]{16}`), next));
         const isNext = () => visitor.evaluate(() => document.querySelector("meta[name=build]")?.content === "next");
         const cachesNow = () => visitor.evaluate(async () => (await caches.keys()).join());
         for (let reloads = 0; reloads < 2 && !await isNext(); reloads += 1) {

@@ -111,10 +111,21 @@ test(`${program}, the clipboard`, { timeout }, async () => {
     const copied = await session.page.evaluate(() => navigator.clipboard.readText());
     assert.equal(copied.trim(), shown.trim());
     assert.equal(await pane.getAttribute("data-exit-status"), String(last.status));
-    // The button copies the whole transcript.
-    await session.page.evaluate(() => navigator.clipboard.writeText(""));
-    await pane.locator("[data-testid=copy]").click();
-    assert.equal(await session.page.evaluate(() => navigator.clipboard.readText()), shown);
+    // The button copies the whole transcript, and the status says so once,
+    // after what it said before, however often it is pressed: each press
+    // is waited for until the clipboard holds the transcript again, which
+    // the page notes before it reads.
+    const status = pane.locator("[data-testid=status]");
+    const before = await status.textContent();
+    const clipboard = () => session.page.evaluate(() => navigator.clipboard.readText());
+    for (let presses = 0; presses < 3; presses += 1) {
+        await session.page.evaluate(() => navigator.clipboard.writeText(""));
+        await pane.locator("[data-testid=copy]").click();
+        while (await clipboard() !== shown) {
+            // The copy is on its way.
+        }
+    }
+    assert.equal(await status.textContent(), `${before} ${texts[defaultLanguage].copied}`);
     assert.deepEqual(session.errors, []);
 });
 

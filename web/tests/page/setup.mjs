@@ -4,7 +4,7 @@
 // screenshots go.
 import { existsSync, mkdirSync, readFileSync } from "node:fs";
 import { tmpdir } from "node:os";
-import { join } from "node:path";
+import { basename, join } from "node:path";
 
 function environment(name, hint) {
     const value = process.env[name];
@@ -26,6 +26,8 @@ if (!programs.includes(program) || !["site", "file"].includes(shipped) || !engin
 export const served = shipped === "site";
 export const site = environment("WEB_SITE", web);
 export const singleFile = environment("WEB_SINGLE_FILE", web);
+// The project's name, which the single file is named after.
+export const project = basename(singleFile, ".html");
 const built = "build the native programs and tools: cmake --workflow --preset test";
 export const native = join(environment("NATIVE_PROGRAM_DIR", built), program);
 export const tool = environment("TERMINAL_TRANSCRIPT", built);

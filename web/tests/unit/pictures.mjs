@@ -3,6 +3,7 @@
 import { readFileSync } from "node:fs";
 import { layOutPicture } from "../../picture/draw.js";
 import { textBox } from "../../picture/text.js";
+import { pointToSegment } from "../../picture/vectors.js";
 import { loadProgram } from "../../page/programs.js";
 import { readResult } from "../../page/results.js";
 import { font } from "./font.mjs";
@@ -79,12 +80,8 @@ export function picture(program, typed, output, width = 448) {
     return { result, laidOut, labels, dots, lines };
 }
 
-// How far the point (x, y) lies from the segment `line`.
-export function distance([x, y], { from: [x1, y1], to: [x2, y2] }) {
-    const [dx, dy] = [x2 - x1, y2 - y1];
-    const t = Math.max(0, Math.min(1, ((x - x1) * dx + (y - y1) * dy) / (dx * dx + dy * dy || 1)));
-    return Math.hypot(x - (x1 + t * dx), y - (y1 + t * dy));
-}
+// How far the point p lies from the segment `line`.
+export const distance = (p, { from, to }) => pointToSegment(p, from, to);
 
 // How far the box `box` lies from the segment `line`, measured at points
 // a pixel apart on it.
