@@ -1,5 +1,5 @@
-// The exact values that the README and the manual pages quote beside what
-// the programs print, computed here with MPFR and looked up in the texts
+// The exact values that the README, the docs and the manual pages quote
+// beside what the programs print, computed here with MPFR and looked up in the texts
 // that quote them, so that a wrong figure there fails.
 
 #include "mpfr_number.hpp"
@@ -80,7 +80,7 @@ const Quoted quoted[] = {
          exact_modulus(r.get(), 2147483647, 2147483647);
          return formatted("%.2Rf", r.get());
      },
-     {"README.md", "man/cmodulus.1.in"}},
+     {"man/cmodulus.1.in"}},
     {"DoublePrecisionRootOf1000And1000",
      [] {
          MpfrNumber r{53};
@@ -88,7 +88,7 @@ const Quoted quoted[] = {
          mpfr_sqrt(r.get(), r.get(), MPFR_RNDN);
          return formatted("%.6Rf", r.get());
      },
-     {"README.md", "man/cmodulus.1.in"}},
+     {"README.md", "docs/web-page.md", "man/cmodulus.1.in"}},
     {"SingleNearestExactModulus",
      [] {
          MpfrNumber exact{wide};
@@ -97,13 +97,17 @@ const Quoted quoted[] = {
          mpfr_set(single.get(), exact.get(), MPFR_RNDN);
          return formatted("%.0Rf", single.get());
      },
-     {"README.md", "man/cmodulus.1.in"}},
+     {"man/cmodulus.1.in"}},
     {"ExactAngleOfLargeParts",
      [] { return exact_degrees_written(1353944079, 1344289980, "%.2Rf"); },
-     {"README.md", "man/trigform.1.in"}},
+     {"man/trigform.1.in"}},
     {"ExactAngleOfLargePartsInFull",
      [] { return exact_degrees_written(1353944079, 1344289980, "%.7RDf"); },
      {"man/trigform.1.in"}},
+    // As the page's note writes it: three significant digits.
+    {"SmallNegativeAngle",
+     [] { return exact_degrees_written(46340, -1, "%.3RNg") + "°"; },
+     {"docs/web-page.md"}},
 };
 
 std::string contents(const std::string& file)

@@ -30,7 +30,6 @@ export function parseLink(hash, programs) {
     } catch {
         return null;  // not a link of ours
     }
-    // eslint-disable-next-line no-control-regex
     const text = words.join(" ").replace(/\r\n?/g, "\n").replace(/[\x00-\x09\x0b-\x1f\x7f]/g, "");
     return { program: found[1], line: [...text].slice(0, longestLink).join("") };
 }
