@@ -24,7 +24,7 @@ while ! output=$("$program" <<<"${pairs}x" 2>/dev/null); do
 done
 
 # The messages, each as its one line on stderr.
-message() { "$program" "$@" 2>&1 >/dev/null | tail -n 1 || true; }
+message() { "$program" 2>&1 >/dev/null | tail -n 1 || true; }
 texts+=("$(message </dev/null)")                         # the input ends
 texts+=("$(message <<<x)")                               # not a number
 texts+=("$(message <<<99999999999)")                     # out of range

@@ -17,7 +17,9 @@ function environment(name, hint) {
 const web = "build the site: cmake --workflow --preset web";
 // The programs, as the build lists them.
 export const programs = readFileSync(environment("WEB_PROGRAMS", web), "utf8").split("\n").filter((name) => name !== "");
-export const engines = ["chromium", "firefox", "webkit"];
+// The engines, as tests/engines.txt lists them.
+export const engines = readFileSync(new URL("../engines.txt", import.meta.url), "utf8").split("\n")
+    .filter((name) => name !== "");
 export const [program, shipped = "site", engine = "chromium"] = process.argv.slice(2);
 if (!programs.includes(program) || !["site", "file"].includes(shipped) || !engines.includes(engine)) {
     console.error(`usage: page_test.mjs ${programs.join("|")} [site|file] [${engines.join("|")}]`);
