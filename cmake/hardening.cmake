@@ -1,6 +1,6 @@
-# The hardening Debian's dpkg-buildflags gives a release build, for every
-# Release build on Linux: fortified libc calls, stack protection, and
-# relocations made read-only at start-up.  Each flag is used only where the
+# The hardening Debian's dpkg-buildflags gives a release build, for a
+# Release build on Linux with HARDENING: fortified libc calls, stack
+# protection, and relocations made read-only at start-up.  Each flag is used only where the
 # compiler and the target take it (-fcf-protection is x86 only).
 include(CheckCXXCompilerFlag)
 include(CheckLinkerFlag)
