@@ -45,13 +45,15 @@ Program::Program(const char* name)
 }
 
 // Direct calls, not std::visit's table of them: the web page's programs
-// can suspend a read only along direct calls (web/CMakeLists.txt).
+// can suspend a read only along direct calls (web/CMakeLists.txt).  And
+// get_if, which throws nothing, so that the programs need no C++ library
+// at run time.
 IntPair Program::ask(std::string_view prompt)
 {
     if (auto* terminal = std::get_if<TerminalInput>(&input_)) {
         return ask_from(*terminal, prompt);
     }
-    return ask_from(std::get<StdioInput>(input_), prompt);
+    return ask_from(*std::get_if<StdioInput>(&input_), prompt);
 }
 
 template <typename Input>
