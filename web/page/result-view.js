@@ -23,13 +23,15 @@ export class ResultView {
         this.notes = section.querySelector(".notes");
         this.download = section.querySelector(".download");
         // The picture's units are pixels of its width: a new width, a new
-        // drawing.
-        new ResizeObserver(() => {
+        // drawing, in the next frame, so that the drawing, which changes
+        // the figure's height, does not change what is observed while the
+        // browser delivers its sizes (it would report a loop).
+        new ResizeObserver(() => requestAnimationFrame(() => {
             const width = Math.round(this.svg.getBoundingClientRect().width);
             if (this.#result !== null && width > 0 && width !== this.#drawnWidth) {
                 this.show(this.#result, this.#code);
             }
-        }).observe(section.querySelector(".figure"));
+        })).observe(section.querySelector(".figure"));
         this.#clearHover = markHoveredPoints(this.svg);
     }
 
