@@ -58,26 +58,19 @@ const Case cases[] = {
 };
 
 // The prompt ends its line, so a message after Ctrl-D at the prompt needs
-// no line end before it; a number that Ctrl-D sent leaves the cursor after
-// its echo, and a second Ctrl-D ends the input there.
+// no line end before it.
 const std::string shown_prompt = testing_support::with_crlf(prompt);
 
 const TerminalCase terminal_cases[] = {
     {"CtrlDAtPromptGivesNoBlankLine",
      {{shown_prompt, ctrl_d}},
      shown_prompt + said_at_terminal(input_ended)},
-    number_sent_with_ctrl_d(shown_prompt),
     // Typed before the program started: "5" is echoed before the prompt,
     // and the Ctrl-D typed after it finds the cursor at the start of a line.
     {"NumberSentWithCtrlDBeforeStart",
      {{shown_prompt, ctrl_d}},
      "5" + shown_prompt + said_at_terminal(input_ended),
      {.typed_ahead = "5" + ctrl_d}},
-    unfinished_line_typed_ahead("UnfinishedNumberTypedAhead", "5", ctrl_d + ctrl_d, shown_prompt,
-                                input_ended),
-    unfinished_line_typed_ahead("UnfinishedLetterTypedAhead", "3 x", ctrl_d, shown_prompt,
-                                no_number),
-    number_sent_with_ctrl_d_with_stdout_redirected(prompt),
 };
 
 }  // namespace suite

@@ -212,11 +212,6 @@ const TerminalCase terminal_cases[] = {
      {{centre_prompt, ""}},
      "x\r\n" + centre_prompt + "\r\n" + said_at_terminal(no_number),
      {.typed_ahead = "x\n"}},
-    unfinished_line_typed_ahead("UnfinishedNumberTypedAhead", "5", ctrl_d + ctrl_d, centre_prompt,
-                                input_ended),
-    unfinished_line_typed_ahead("UnfinishedLetterTypedAhead", "3 x", ctrl_d, centre_prompt,
-                                no_number),
-    number_sent_with_ctrl_d_with_stdout_redirected(console::texts::centre_prompt),
     // No echo: the cursor stays after the prompt.
     {"LetterEnteredWithEchoOff",
      {{centre_prompt, "x\n"}},

@@ -7,7 +7,7 @@
 //   cases           its table of runs, rows that testing_support::Rows
 //                   builds;
 //   terminal_cases  its table of dialogues at a terminal, each ending in a
-//                   message;
+//                   message, beside the rows that every program has;
 //   dialogue        one dialogue that the program answers in full (prompts,
 //                   inputs and all it prints);
 //   any_input       an input drawn at random that the program answers in
@@ -79,9 +79,11 @@ concept Definitions = std::ranges::range<Cases> &&
     std::same_as<std::invoke_result_t<InputDrawer, std::mt19937&>, std::string> &&
     std::same_as<std::remove_cv_t<DialogueType>, Dialogue>;
 
-// A terminal row: a number sent with Ctrl-D leaves the cursor after its
-// echo, and a second Ctrl-D ends the input there; `shown_prompt` is the
-// prompt as the terminal shows it.
+// The terminal rows that every program has, at its first prompt.
+
+// A number sent with Ctrl-D leaves the cursor after its echo, and a second
+// Ctrl-D ends the input there; `shown_prompt` is the prompt as the
+// terminal shows it.
 inline TerminalCase number_sent_with_ctrl_d(const std::string& shown_prompt)
 {
     return {"InputEndedAfterNumberSentWithCtrlD",
@@ -116,6 +118,22 @@ inline TerminalCase number_sent_with_ctrl_d_with_stdout_redirected(const std::st
             {{prompt, "5" + ctrl_d}, {"", ctrl_d}},
             "5\r\n" + said_at_terminal(input_ended),
             {.stdout_redirected = true}};
+}
+
+// The rows above, for the program whose first prompt is `prompt`, as
+// written, and the suite's own `rows`.
+template <std::ranges::range Rows>
+std::vector<TerminalCase> with_shared_terminal_rows(const std::string& prompt, const Rows& rows)
+{
+    const std::string shown_prompt = testing_support::with_crlf(prompt);
+    std::vector<TerminalCase> all{std::ranges::begin(rows), std::ranges::end(rows)};
+    all.push_back(number_sent_with_ctrl_d(shown_prompt));
+    all.push_back(unfinished_line_typed_ahead("UnfinishedNumberTypedAhead", "5", ctrl_d + ctrl_d,
+                                              shown_prompt, input_ended));
+    all.push_back(unfinished_line_typed_ahead("UnfinishedLetterTypedAhead", "3 x", ctrl_d,
+                                              shown_prompt, no_number));
+    all.push_back(number_sent_with_ctrl_d_with_stdout_redirected(prompt));
+    return all;
 }
 
 // The tests that every program has.
@@ -287,7 +305,9 @@ inline void expect_closed_stdout_is_an_error(const Dialogue& dialogue)
     {                                                                                           \
         testing_support::expect_at_terminal(suite::program, GetParam(), 1);                     \
     }                                                                                           \
-    INSTANTIATE_TEST_SUITE_P(Cases, AtTerminal, ::testing::ValuesIn(suite::terminal_cases),     \
+    INSTANTIATE_TEST_SUITE_P(Cases, AtTerminal,                                                 \
+                             ::testing::ValuesIn(suite::with_shared_terminal_rows(              \
+                                 suite::dialogue.steps.front().prompt, suite::terminal_cases)), \
                              testing_support::CaseName{});                                      \
                                                                                                 \
     TEST(Suite, EachPromptArrivesBeforeItsInputIsSent)                                          \

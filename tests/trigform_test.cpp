@@ -72,18 +72,9 @@ const Case cases[] = {
     rows.fails("OutOfRange", "-2147483649 0", out_of_range),
 };
 
-// A number that Ctrl-D sent leaves the cursor after its echo, and a second
-// Ctrl-D ends the input there.
-const std::string shown_prompt = testing_support::with_crlf(prompt);
-
-const TerminalCase terminal_cases[] = {
-    number_sent_with_ctrl_d(shown_prompt),
-    unfinished_line_typed_ahead("UnfinishedNumberTypedAhead", "5", ctrl_d + ctrl_d, shown_prompt,
-                                input_ended),
-    unfinished_line_typed_ahead("UnfinishedLetterTypedAhead", "3 x", ctrl_d, shown_prompt,
-                                no_number),
-    number_sent_with_ctrl_d_with_stdout_redirected(prompt),
-};
+// At a terminal, trigform has the rows that every program has, and none
+// of its own.
+const std::vector<TerminalCase> terminal_cases;
 
 struct TrigonometricForm {
     double r;
