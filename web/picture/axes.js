@@ -45,13 +45,14 @@ export function drawAxes(figure) {
     // The x axis's common part ("× 10⁹", "2147483000 +") in a row of its
     // own under the ticks, at the right; the y axis's in the row above.
     let notesRow = bottomRow;
+    const common = (axis) => ({ class: "scale", "data-part": "tick-common", "data-axis": axis, "aria-hidden": "true" });
     if (plane.ticks.x.common !== "") {
         const row = notesRow;
-        figure.fixedText({ class: "scale", "aria-hidden": "true" }, plane.ticks.x.common, ({ width: w }) => [last - w, row]);
+        figure.fixedText(common("x"), plane.ticks.x.common, ({ width: w }) => [last - w, row]);
         notesRow += plane.row;
     }
     if (plane.ticks.y.common !== "") {
-        figure.fixedText({ class: "scale", "aria-hidden": "true" }, plane.ticks.y.common, () => [0, 0]);
+        figure.fixedText(common("y"), plane.ticks.y.common, () => [0, 0]);
     }
     // Each axis where it crosses the plot, and its name at its end.
     const crosses = (at, start) => at >= start - 0.5 && at <= start + plane.side + 0.5;

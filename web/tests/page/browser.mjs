@@ -11,6 +11,7 @@ import { serve } from "../../tools/serve.mjs";
 import { defaultLanguage } from "../../page/texts.js";
 import { backspace, ctrlD, enter, widths } from "./cases.mjs";
 import { Page } from "./page.mjs";
+import { fileCopy, siteCopy } from "./site-copy.mjs";
 import { engine, program, served, singleFile, site } from "./setup.mjs";
 
 const axeSource = createRequire(import.meta.url).resolve("axe-core/axe.min.js");
@@ -27,12 +28,18 @@ const usual = { colorScheme: "light", reducedMotion: "no-preference", textSize: 
                 serviceWorkers: false };
 
 before(async () => {
-    if (served) {
+    const { launch, reportsErrors } = await import(`./engines/${engine}.mjs`);
+    // An engine whose driver reports no errors gets a copy of the page that
+    // records its own (site-copy.mjs), which pageErrors() reads.
+    if (!reportsErrors) {
+        session.copy = await (served ? siteCopy(site) : fileCopy(singleFile));
+        session.url = session.copy.url;
+    } else if (served) {
         ({ server: session.server, url: session.url } = await serve(site));
     } else {
         session.url = pathToFileURL(singleFile).href;
     }
-    const { launch } = await import(`./engines/${engine}.mjs`);
+    session.reportsErrors = reportsErrors;
     session.engine = await launch({
         onError: (error) => session.errors.push(error),
         // The site is all there is.
@@ -51,7 +58,17 @@ before(async () => {
 after(async () => {
     await session.engine?.close();
     session.server?.kill();
+    await session.copy?.close();
 });
+
+// The errors of the page since it was opened, and its requests to other
+// hosts where the engine reports them.
+export async function pageErrors() {
+    if (!session.reportsErrors) {
+        session.errors.push(...await session.page.evaluate(() => window.pageErrors?.splice(0) ?? []));
+    }
+    return session.errors;
+}
 
 // Waits until `pane`'s program asks for input, and clicks its terminal.
 export async function readyToType(pane) {
@@ -85,6 +102,17 @@ export async function open(width, hash = "", { height = 900, language = defaultL
         throw new Error(`the page is in "${lang}", not in "${language}"`);
     }
     return page.locator(`section[data-program="${program}"]`);
+}
+
+// Opens the page at `width`, with open()'s `options`, types `keys` (as
+// act() takes them) into the program's pane once it waits, and waits
+// until the run has ended: the pane.
+export async function showResult(width, keys, options = {}) {
+    const pane = await open(width, "", options);
+    await readyToType(pane);
+    await act(session.page, pane, keys, width);
+    await pane.and(session.page.locator("[data-state=ended]")).waitFor();
+    return pane;
 }
 
 // Opens the copy at `address` at a desktop's width with its service
@@ -159,7 +187,10 @@ export async function paneState(pane) {
                          x: (r.left + r.right) / 2, y: (r.top + r.bottom) / 2 };
             }),
             ticks: Array.from(svg.querySelectorAll("[data-part=tick]"),
-                              (tick) => ({ axis: tick.dataset.axis, value: Number(tick.dataset.value) })),
+                              (tick) => ({ axis: tick.dataset.axis, value: Number(tick.dataset.value),
+                                           text: tick.textContent })),
+            tickCommons: Object.fromEntries(Array.from(svg.querySelectorAll("[data-part=tick-common]"),
+                                                       (common) => [common.dataset.axis, common.textContent])),
             grid: svg.querySelectorAll("[data-part=grid]").length,
             parts: Array.from(svg.querySelectorAll("[data-part]"), (part) => part.dataset.part),
             notes: Array.from(svg.querySelectorAll("[data-part=note]"), (part) => part.textContent),
@@ -173,6 +204,24 @@ export async function paneState(pane) {
                 return named.length !== 1 || !svg.contains(named[0]);
             }),
             pageWidth: document.documentElement.scrollWidth,
+            // The box of the transcript's last character that shows, but
+            // the line being typed.
+            lastLine: (() => {
+                const texts = document.createTreeWalker(section.querySelector(".transcript"), NodeFilter.SHOW_TEXT);
+                let last = null;
+                for (let node = texts.nextNode(); node !== null; node = texts.nextNode()) {
+                    if (node.data.trim() !== "" && node.parentNode.closest(".typed") === null) {
+                        last = node;
+                    }
+                }
+                if (last === null) {
+                    return null;
+                }
+                const range = document.createRange();
+                range.setStart(last, last.data.trimEnd().length - 1);
+                range.setEnd(last, last.data.trimEnd().length);
+                return box(range);
+            })(),
         };
     });
 }

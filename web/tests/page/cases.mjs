@@ -26,9 +26,16 @@ const commonCases = [
     { name: "Backspace over a character outside the BMP", page: ["3 4\u{1F600}", backspace, enter],
       runs: threeFour },
     { name: "a paste with a tab", page: [{ paste: "3\t4\n" }], runs: [{ keys: ["3\t4\n"] }] },
+    // Shift+Left twice selects "99" from its end back: the paste takes
+    // the selection's place, wherever it started.
+    { name: "a paste over a selection made backwards",
+      page: ["3 99", { press: "Shift+ArrowLeft" }, { press: "Shift+ArrowLeft" }, { paste: "4" }, enter],
+      runs: threeFour },
     { name: "text that comes without key presses", page: [{ insert: "3 4" }, enter], runs: threeFour },
     { name: "three exercises pasted", page: [{ paste: "3 4\n-3 4\n0 5\n" }],
       runs: [{ keys: ["3 4\n-3 4\n0 5\n"] }, { typedAhead: "-3 4\n0 5\n" }, { typedAhead: "0 5\n" }] },
+    { name: "an error, and an exercise pasted after it", page: [{ paste: "3 x\n3 4\n" }],
+      runs: [{ keys: ["3 x\n3 4\n"] }, { typedAhead: "3 4\n" }] },
     { name: "a line recalled with Up for the next run",
       page: ["3 4\n", { state: "ended" }, enter, { state: "waiting" }, { press: "ArrowUp" }, enter],
       runs: [...threeFour, ...threeFour], enterBetween: true },

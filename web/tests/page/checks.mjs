@@ -53,6 +53,42 @@ export function roundTicks(values) {
         values.every((value) => Math.abs(value / step - Math.round(value / step)) < 1e-6);
 }
 
+const superscripts = "⁰¹²³⁴⁵⁶⁷⁸⁹";
+
+// What a tick's `text` says its value is, with its axis's `common` part:
+// the text as written, or times the power of ten that "× 10⁹" names, or
+// added to the base that "2147483000 +" names; and how far off that may
+// be, half a unit of the text's last digit.
+function tickSays(text, common = "") {
+    const decimals = text.includes(".") ? text.length - text.indexOf(".") - 1 : 0;
+    const power = common.match(/^× 10([⁻⁰¹²³⁴⁵⁶⁷⁸⁹]+)$/);
+    const base = common.match(/^(-?\d+) \+$/);
+    const exponent = power === null ? 0
+        : Number([...power[1]].map((c) => (c === "⁻" ? "-" : superscripts.indexOf(c))).join(""));
+    const value = Number(text) * 10 ** exponent + (base === null ? 0 : Number(base[1]));
+    return { value, within: 0.5 * 10 ** (exponent - decimals) };
+}
+
+// What is wrong with the ticks' texts: a text that does not say its tick's
+// value, as a reader takes it, or one that two ticks of an axis share.
+export function checkTickTexts(ticks, commons) {
+    const problems = [];
+    for (const axis of ["x", "y"]) {
+        const texts = ticks.filter((tick) => tick.axis === axis);
+        for (const { value, text } of texts) {
+            const says = tickSays(text, commons[axis]);
+            if (!(Math.abs(says.value - value) <= says.within * (1 + 1e-9))) {
+                problems.push(`the ${axis} tick at ${value} reads "${text}"${commons[axis] ? ` with "${commons[axis]}"` : ""}`);
+            }
+        }
+        const shown = texts.map(({ text }) => text);
+        if (new Set(shown).size !== shown.length) {
+            problems.push(`the ${axis} axis's ticks repeat a text: ${shown.join(", ")}`);
+        }
+    }
+    return problems;
+}
+
 // The picture after a run that printed `shown` (status 0) after reading
 // `typed`, or none.
 export function checkPicture(shown, typed, state) {
@@ -97,6 +133,7 @@ export function checkPicture(shown, typed, state) {
     if (!(Math.abs(steps[0] - steps[1]) <= 1e-9 * Math.max(...steps))) {
         problems.push(`the axes' ticks are ${steps[0]} and ${steps[1]} apart: the grid's cells are not squares`);
     }
+    problems.push(...checkTickTexts(state.ticks, state.tickCommons));
     if (state.grid === 0) {
         problems.push("the picture has no grid");
     }
@@ -230,6 +267,13 @@ export function checkOutcome(state, shown, last, waiting, width) {
         problems.push(...checkPicture(last.shown, last.typed, state));
     } else if (last !== null && state.picture !== null) {
         problems.push("a picture after an error");
+    }
+    // The transcript's last line shows inside the terminal, not scrolled
+    // away within it.
+    const { lastLine, terminal } = state;
+    if (lastLine !== null && (lastLine.top < terminal.top - 0.5 || lastLine.bottom > terminal.bottom + 0.5)) {
+        problems.push(`the transcript's last line (${Math.round(lastLine.top)}..${Math.round(lastLine.bottom)} px) ` +
+                      `does not show in the terminal (${Math.round(terminal.top)}..${Math.round(terminal.bottom)} px)`);
     }
     if (state.pageWidth > width || state.terminal.left < 0 || state.terminal.right > width) {
         problems.push(`the page is ${state.pageWidth} px wide, the terminal at ${state.terminal.left}..${state.terminal.right} px`);

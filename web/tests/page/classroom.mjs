@@ -7,7 +7,7 @@ import assert from "node:assert/strict";
 import { readFile, writeFile } from "node:fs/promises";
 import { join } from "node:path";
 import { test } from "node:test";
-import { act, downloaded, open, openWithWorker, readyToType, session } from "./browser.mjs";
+import { act, downloaded, open, openWithWorker, pageErrors, readyToType, session, showResult } from "./browser.mjs";
 import { pictureCases } from "./cases.mjs";
 import { networkAddress, siteCopy } from "./site-copy.mjs";
 import { engine, programs, program, project, served, site } from "./setup.mjs";
@@ -18,10 +18,7 @@ const timeout = 90_000;
 // every point, whichever colour scheme the page was in.
 for (const colorScheme of ["light", "dark"]) {
     test(`${program}, the downloaded picture rendered on its own, ${colorScheme}`, { timeout }, async () => {
-        const pane = await open(1280, "", { colorScheme });
-        await readyToType(pane);
-        await act(session.page, pane, pictureCases[program][0].keys, 1280);
-        await pane.and(session.page.locator("[data-state=ended]")).waitFor();
+        const pane = await showResult(1280, pictureCases[program][0].keys, { colorScheme });
         const { file } = await downloaded(pane);
         // The file alone on a blank page in the same colour scheme.
         await session.page.goto("about:blank");
@@ -76,11 +73,13 @@ test(`${program}, Copy on a plain-HTTP network`, { timeout, skip: (!served && "t
         await readyToType(pane);
         await act(page, pane, pictureCases[program][0].keys, 1280);
         await pane.and(page.locator("[data-state=ended]")).waitFor();
+        const before = await pane.locator("[data-testid=status]").textContent();
         await pane.locator("[data-testid=copy]").click();
         await page.waitForFunction((name) => document.querySelector(`section[data-program="${name}"] .status-text`)
             .textContent.includes("Zkopírováno."), program);
+        assert.equal(await pane.locator("[data-testid=status]").textContent(), `${before} Zkopírováno.`);
         const transcript = await pane.locator(".transcript").evaluate((node) => node.firstChild.data);
-        assert.deepEqual(session.errors, []);
+        assert.deepEqual(await pageErrors(), []);
         // Read back on the loopback, where the clipboard may be read.
         await page.goto(session.url);
         assert.equal(await page.evaluate(() => navigator.clipboard.readText()), transcript);
@@ -166,12 +165,9 @@ test(`${program}, the page's words without JavaScript`, { timeout }, async () =>
 // The single file has no address to share: Link says so, and types
 // nothing again.
 test(`${program}, Link on the single file`, { timeout, skip: served && "the site has an address" }, async () => {
-    const pane = await open(1280);
-    await readyToType(pane);
-    await act(session.page, pane, pictureCases[program][0].keys, 1280);
-    await pane.and(session.page.locator("[data-state=ended]")).waitFor();
+    const pane = await showResult(1280, pictureCases[program][0].keys);
     await pane.locator("[data-testid=link]").click();
     assert.match(await pane.locator("[data-testid=status]").textContent(), /nemá adresu ke sdílení/);
     assert.equal(await session.page.evaluate(() => window.location.hash), "");
-    assert.deepEqual(session.errors, []);
+    assert.deepEqual(await pageErrors(), []);
 });

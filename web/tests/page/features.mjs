@@ -6,7 +6,7 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import { texts, defaultLanguage } from "../../page/texts.js";
-import { act, downloaded, open, openWithWorker, readyToType, session, settled } from "./browser.mjs";
+import { act, downloaded, open, openWithWorker, pageErrors, readyToType, session, settled, showResult } from "./browser.mjs";
 import { cases, pictureCases } from "./cases.mjs";
 import { checkOutcome } from "./checks.mjs";
 import { expected, nativeTypedAhead } from "./native.mjs";
@@ -15,20 +15,19 @@ import { program, served, singleFile, site } from "./setup.mjs";
 
 const timeout = 60_000;
 
-// The language switch: the page's words, the statuses and the picture in
-// English, remembered after a reload, and back in Czech; the programs'
-// output as it was.
+// The language switch: the page's words, the statuses, the picture and the
+// notes under a result in English, remembered after a reload, and back in
+// Czech; the programs' output as it was.
+const czechLetters = /[ěščřžýáíéůúň]/i;
 test(`${program}, the language switch`, { timeout }, async () => {
-    const pane = await open(1280);
-    await readyToType(pane);
-    await act(session.page, pane, pictureCases[program][0].keys, 1280);
-    await pane.and(session.page.locator("[data-state=ended]")).waitFor();
+    const pane = await showResult(1280, pictureCases[program].find(({ note }) => note !== undefined).keys);
     const transcript = await pane.locator(".transcript").textContent();
     const words = async () => ({
         lang: await session.page.locator("html").getAttribute("lang"),
         help: await pane.locator("[data-testid=help]").textContent(),
         status: await pane.locator("[data-testid=status]").textContent(),
         title: await pane.locator("[data-testid=picture] title").textContent(),
+        notes: await pane.locator("[data-testid=notes]").textContent(),
         transcript: await pane.locator(".transcript").textContent(),
     });
     const languageButton = session.page.locator("[data-testid=language]");
@@ -49,6 +48,8 @@ test(`${program}, the language switch`, { timeout }, async () => {
     assert.equal(await languageButton.textContent(), "Čeština");
     assert.equal(await languageButton.getAttribute("lang"), "cs");
     assert.notEqual(inEnglish.title, inCzech.title);
+    assert.match(inCzech.notes, czechLetters);
+    assert.ok(inEnglish.notes !== "" && !czechLetters.test(inEnglish.notes), inEnglish.notes);
     assert.equal(inEnglish.transcript, transcript);
     await session.page.reload();
     await pane.and(session.page.locator("[data-state=waiting]")).waitFor();
@@ -58,16 +59,13 @@ test(`${program}, the language switch`, { timeout }, async () => {
     assert.equal(await session.page.locator("html").getAttribute("lang"), "cs");
     await session.page.reload();
     assert.equal(await session.page.locator("html").getAttribute("lang"), "cs");
-    assert.deepEqual(session.errors, []);
+    assert.deepEqual(await pageErrors(), []);
 });
 
 // A point shows its coordinates, as printed, when it is focused or hovered,
 // and only then; its accessible name says them too.
 test(`${program}, a point's coordinates on focus and hover`, { timeout }, async () => {
-    const pane = await open(1280);
-    await readyToType(pane);
-    await act(session.page, pane, pictureCases[program][0].keys, 1280);
-    await pane.and(session.page.locator("[data-state=ended]")).waitFor();
+    const pane = await showResult(1280, pictureCases[program][0].keys);
     const shownCoordinates = () => pane.locator(".coordinates").evaluateAll((nodes) => nodes
         .filter((node) => node.checkVisibility({ visibilityProperty: true })).map((node) => node.textContent));
     const points = pane.locator(".point");
@@ -82,7 +80,7 @@ test(`${program}, a point's coordinates on focus and hover`, { timeout }, async 
     assert.deepEqual(await shownCoordinates(), [printed[0]]);
     await points.last().locator("[data-label]").hover();
     assert.deepEqual(await shownCoordinates(), [printed.at(-1)]);
-    assert.deepEqual(session.errors, []);
+    assert.deepEqual(await pageErrors(), []);
 });
 
 // The cursor blinks, unless the visitor asks for less motion.
@@ -98,9 +96,7 @@ test(`${program}, the cursor and reduced motion`, { timeout }, async () => {
 });
 
 test(`${program}, the clipboard`, { timeout }, async () => {
-    const pane = await open(1280);
-    await readyToType(pane);
-    await act(session.page, pane, cases[program][0].page, 1280);
+    const pane = await showResult(1280, cases[program][0].page);
     const { shown, last } = expected(cases[program][0]);
     await settled(pane, shown, false);
     // Ctrl-C with a selection copies it, and the program is not touched.
@@ -126,7 +122,28 @@ test(`${program}, the clipboard`, { timeout }, async () => {
         }
     }
     assert.equal(await status.textContent(), `${before} ${texts[defaultLanguage].copied}`);
-    assert.deepEqual(session.errors, []);
+    assert.deepEqual(await pageErrors(), []);
+});
+
+// Where the browser copies nothing, neither with the clipboard nor with
+// its copy command, Copy selects the transcript for the visitor to copy,
+// and says so after the status.
+test(`${program}, Copy where the browser copies nothing`, { timeout }, async () => {
+    const pane = await showResult(1280, cases[program][0].page);
+    const { shown } = expected(cases[program][0]);
+    const status = pane.locator("[data-testid=status]");
+    const before = await status.textContent();
+    await session.page.evaluate(() => {
+        Object.defineProperty(navigator, "clipboard", { value: undefined });
+        document.execCommand = () => false;
+    });
+    await pane.locator("[data-testid=copy]").click();
+    await session.page.waitForFunction(([name, text]) => document.querySelector(
+        `section[data-program="${name}"] [data-testid=status]`).textContent.endsWith(text),
+                                       [program, texts[defaultLanguage].selectedToCopy]);
+    assert.equal(await status.textContent(), `${before} ${texts[defaultLanguage].selectedToCopy}`);
+    assert.equal((await session.page.evaluate(() => window.getSelection().toString())).trim(), shown.trim());
+    assert.deepEqual(await pageErrors(), []);
 });
 
 // What is typed while the program loads is kept, and the program reads it
@@ -145,7 +162,7 @@ test(`${program}, typed while the program loads`, { timeout, skip: !served && "t
         const last = nativeTypedAhead(input);
         const shown = `${input}${last.shown}`;
         const state = await settled(pane, shown, false);
-        assert.deepEqual([...checkOutcome(state, shown, last, false, 1280), ...session.errors], []);
+        assert.deepEqual([...checkOutcome(state, shown, last, false, 1280), ...await pageErrors()], []);
     } finally {
         copy.release();
         await copy.close();
@@ -156,17 +173,14 @@ test(`${program}, typed while the program loads`, { timeout, skip: !served && "t
 // and the integers that it read, which holds the page's points and its
 // styles.
 test(`${program}, the picture downloaded`, { timeout }, async () => {
-    const pane = await open(1280);
-    await readyToType(pane);
-    await act(session.page, pane, cases[program][0].page, 1280);
-    await pane.and(session.page.locator("[data-state=ended]")).waitFor();
+    const pane = await showResult(1280, cases[program][0].page);
     const { name, saved, problems } = await downloaded(pane);
     const names = { dizidarodaz: "dizidarodaz-0,0,10,0.svg", cmodulus: "cmodulus-3,4.svg", trigform: "trigform--3,4.svg" };
     assert.equal(name, names[program]);
     const shown = await pane.locator("[data-label]").evaluateAll((dots) => dots.map((dot) =>
         `${dot.dataset.label} [${dot.dataset.x}, ${dot.dataset.y}]`));
     assert.deepEqual(saved, shown);
-    assert.deepEqual([...problems, ...session.errors], []);
+    assert.deepEqual([...problems, ...await pageErrors()], []);
 });
 
 // Another pane that ran and ran again leaves this pane's picture whole.
@@ -181,7 +195,7 @@ test(`${program}, after another pane's Run again`, { timeout }, async () => {
     await act(session.page, pane, cases[program][0].page, 1280);
     const { shown, last } = expected(cases[program][0]);
     const state = await settled(pane, shown, false);
-    assert.deepEqual([...checkOutcome(state, shown, last, false, 1280), ...session.errors], []);
+    assert.deepEqual([...checkOutcome(state, shown, last, false, 1280), ...await pageErrors()], []);
 });
 
 // Keyboard only: Tab reaches the terminal, the program runs, and Tab and
@@ -212,7 +226,7 @@ test(`${program}, a browser without WebAssembly`, { timeout }, async () => {
         const pane = await open(1280, "", { address: copy.url });
         await pane.and(session.page.locator("[data-state=failed]")).waitFor();
         assert.equal(await pane.locator("[data-testid=status]").textContent(), texts[defaultLanguage].status.noWebAssembly);
-        assert.deepEqual(session.errors, []);
+        assert.deepEqual(await pageErrors(), []);
     } finally {
         await copy.close();
     }
@@ -240,7 +254,7 @@ test(`${program}, offline after the first visit`, { timeout, skip: !served && "t
         await act(visitor, pane, keys, 1280);
         const { shown, last } = expected({ runs: [{ keys }] });
         const state = await settled(pane, shown, false);
-        assert.deepEqual([...checkOutcome(state, shown, last, false, 1280), ...session.errors], []);
+        assert.deepEqual([...checkOutcome(state, shown, last, false, 1280), ...await pageErrors()], []);
         // What it ran on came from the worker's cache, programs and all.
         const kept = await visitor.evaluate(async () => {
             const [name] = await caches.keys();
@@ -262,21 +276,18 @@ test(`${program}, a stored language of another page`, { timeout }, async () => {
     await pane.and(session.page.locator("[data-state=waiting]")).waitFor();
     assert.equal(await session.page.locator("html").getAttribute("lang"), "cs");
     await session.page.evaluate(() => localStorage.removeItem("language"));
-    assert.deepEqual(session.errors, []);
+    assert.deepEqual(await pageErrors(), []);
 });
 
 // After an error the status says what the program said, in its words and
 // once, without its name, in the learner's words, with the exit status in
 // its title; the program's message is announced as it wrote it.
 test(`${program}, the status after an error`, { timeout }, async () => {
-    const pane = await open(1280);
-    await readyToType(pane);
-    await act(session.page, pane, ["x\n"], 1280);
-    await pane.and(session.page.locator("[data-state=ended]")).waitFor();
+    const pane = await showResult(1280, ["x\n"]);
     const [, message] = nativeTypedAhead("x\n").shown.match(new RegExp(`${program}: (.*)$`, "m"));
     assert.equal(await pane.locator("[data-testid=status]").textContent(),
                  `Skončil s chybou: ${message}. Enter nebo tlačítko jej spustí znovu.`);
     assert.equal(await pane.locator("[data-testid=status]").getAttribute("title"), "návratový kód 1");
     assert.equal((await pane.locator("[data-testid=announcement]").textContent()).trim(), `${program}: ${message}`);
-    assert.deepEqual(session.errors, []);
+    assert.deepEqual(await pageErrors(), []);
 });

@@ -3,7 +3,7 @@
 // tapped point shows its coordinates.
 import assert from "node:assert/strict";
 import { test } from "node:test";
-import { act, open, paneState, pictureLayout, readyToType, session } from "./browser.mjs";
+import { act, open, pageErrors, paneState, pictureLayout, readyToType, session, showResult } from "./browser.mjs";
 import { pictureCases } from "./cases.mjs";
 import { boxToPoints, checkLayout, checkPicture } from "./checks.mjs";
 import { expected } from "./native.mjs";
@@ -19,7 +19,7 @@ test(`${program}, the picture with larger text`, { timeout }, async () => {
     await readyToType(pane);
     await act(session.page, pane, pictureCases[program][0].keys, 360);
     await pane.and(session.page.locator("[data-state=ended]")).waitFor();
-    assert.deepEqual([...checkLayout(await pictureLayout(pane), 15), ...session.errors], []);
+    assert.deepEqual([...checkLayout(await pictureLayout(pane), 15), ...await pageErrors()], []);
 });
 
 // With the browser's default text at 32 px on a phone, each picture keeps
@@ -28,10 +28,7 @@ test(`${program}, the picture with larger text`, { timeout }, async () => {
 test(`${program}, the pictures with the browser's text at 32 px`, { timeout: 4 * timeout }, async () => {
     const problems = [];
     for (const result of pictureCases[program]) {
-        const pane = await open(360, "", { height: 740, textSize: 32 });
-        await readyToType(pane);
-        await act(session.page, pane, result.keys, 360);
-        await pane.and(session.page.locator("[data-state=ended]")).waitFor();
+        const pane = await showResult(360, result.keys, { height: 740, textSize: 32 });
         const state = await paneState(pane);
         const run = expected({ runs: [{ keys: result.keys }] });
         const layout = await pictureLayout(pane);
@@ -43,16 +40,13 @@ test(`${program}, the pictures with the browser's text at 32 px`, { timeout: 4 *
             problems.push(`${result.name}: the page is ${state.pageWidth} px wide`);
         }
     }
-    assert.deepEqual([...problems, ...session.errors], []);
+    assert.deepEqual([...problems, ...await pageErrors()], []);
 });
 
 // Each point can be touched within 12 px of its centre, in every
 // direction, and a tapped point shows its coordinates beside itself.
 test(`${program}, a point's touch area and its coordinates`, { timeout }, async () => {
-    const pane = await open(360, "", { height: 740 });
-    await readyToType(pane);
-    await act(session.page, pane, pictureCases[program][0].keys, 360);
-    await pane.and(session.page.locator("[data-state=ended]")).waitFor();
+    const pane = await showResult(360, pictureCases[program][0].keys, { height: 740 });
     const points = await pane.locator("[data-label]").evaluateAll((dots) => dots.map((dot) => {
         const r = dot.getBoundingClientRect();
         const [x, y] = [(r.left + r.right) / 2, (r.top + r.bottom) / 2];
@@ -80,5 +74,5 @@ test(`${program}, a point's touch area and its coordinates`, { timeout }, async 
             problems.push(`${last.label}'s coordinates stand ${far.toFixed(0)} px from it`);
         }
     }
-    assert.deepEqual([...problems, ...session.errors], []);
+    assert.deepEqual([...problems, ...await pageErrors()], []);
 });

@@ -4,8 +4,8 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import { join } from "node:path";
-import { accessibilityProblems, act, downloaded, open, paneState, pictureLayout, readyToType, session,
-         settled } from "./browser.mjs";
+import { accessibilityProblems, act, downloaded, open, pageErrors, paneState, pictureLayout, readyToType, session,
+         settled, showResult } from "./browser.mjs";
 import { cases, links, pictureCases, screens, widths } from "./cases.mjs";
 import { checkLayout, checkOutcome } from "./checks.mjs";
 import { expected } from "./native.mjs";
@@ -21,7 +21,7 @@ for (const width of widths) {
             await act(session.page, pane, testCase.page, width);
             const { shown, last, waiting } = expected(testCase);
             const state = await settled(pane, shown, waiting);
-            const problems = [...checkOutcome(state, shown, last, waiting, width), ...session.errors];
+            const problems = [...checkOutcome(state, shown, last, waiting, width), ...await pageErrors()];
             if (testCase.screenshot && width === Math.max(...widths)) {
                 await pane.screenshot({ path: join(screenshots, `${program}.png`) });
             }
@@ -42,7 +42,17 @@ for (const width of widths) {
                 }
                 const { shown, last, waiting } = expected(link);
                 const state = await settled(pane, shown, waiting);
-                const problems = [...checkOutcome(state, shown, last, waiting, width), ...session.errors];
+                const problems = [...checkOutcome(state, shown, last, waiting, width), ...await pageErrors()];
+                // The pane that the link types into is brought to the top of
+                // the screen, or as near as the page scrolls, where no result
+                // scrolls its picture into view.
+                const place = await pane.evaluate((section) => ({
+                    top: section.getBoundingClientRect().top,
+                    atEnd: window.scrollY + window.innerHeight >= document.documentElement.scrollHeight - 1,
+                }));
+                if (waiting && !(Math.abs(place.top) <= 1 || (place.top > 0 && place.atEnd))) {
+                    problems.push(`the pane stands ${Math.round(place.top)} px from the top of the screen`);
+                }
                 if (!waiting) {
                     const shownLink = pane.locator("[data-testid=link]");
                     const href = await shownLink.getAttribute("href");
@@ -69,9 +79,7 @@ for (const colorScheme of ["light", "dark"]) {
         for (const result of pictureCases[program]) {
             test(`${program}, the picture of ${result.name}, ${screen.width} px, ${colorScheme}, ${language}`,
                  { timeout }, async () => {
-                const pane = await open(screen.width, "", { height: screen.height, colorScheme, language });
-                await readyToType(pane);
-                await act(session.page, pane, result.keys, screen.width);
+                const pane = await showResult(screen.width, result.keys, { height: screen.height, colorScheme, language });
                 const expectedRun = expected({ runs: [{ keys: result.keys }] });
                 const state = await settled(pane, expectedRun.shown, false);
                 const problems = [...checkOutcome(state, expectedRun.shown, expectedRun.last, false, screen.width)];
@@ -109,7 +117,7 @@ for (const colorScheme of ["light", "dark"]) {
                     await announced.getAttribute("aria-live") !== "polite") {
                     problems.push(`the announcement is "${await announced.textContent()}"`);
                 }
-                assert.deepEqual([...problems, ...session.errors], []);
+                assert.deepEqual([...problems, ...await pageErrors()], []);
             });
         }
     }
@@ -118,15 +126,12 @@ for (const colorScheme of ["light", "dark"]) {
 // On a short phone screen the picture scrolls into view after the result
 // only as far as the terminal's last lines stay in sight.
 test(`${program}, the picture after a result on a short screen`, { timeout }, async () => {
-    const pane = await open(360, "", { height: 480 });
-    await readyToType(pane);
-    await act(session.page, pane, pictureCases[program][0].keys, 360);
-    await pane.and(session.page.locator("[data-state=ended]")).waitFor();
+    const pane = await showResult(360, pictureCases[program][0].keys, { height: 480 });
     const { terminal, viewport } = await pictureLayout(pane);
     const line = await pane.locator("[data-testid=terminal]").evaluate((node) => parseFloat(getComputedStyle(node).lineHeight));
     assert.ok(terminal.bottom >= 2 * line - 1 && terminal.bottom <= viewport.height,
               `the terminal ends at ${terminal.bottom} px of ${viewport.height}`);
     const state = await paneState(pane);
-    assert.deepEqual(session.errors, []);
+    assert.deepEqual(await pageErrors(), []);
     assert.ok(state.picture !== null);
 });

@@ -3,7 +3,7 @@
 // after a mouse selection, and an input method's Enter.
 import assert from "node:assert/strict";
 import { test } from "node:test";
-import { act, open, readyToType, session, settled } from "./browser.mjs";
+import { act, open, pageErrors, readyToType, session, settled } from "./browser.mjs";
 import { cases } from "./cases.mjs";
 import { expected, firstPrompt } from "./native.mjs";
 import { program } from "./setup.mjs";
@@ -34,7 +34,7 @@ for (const language of ["cs", "en"]) {
         const unhidden = await pane.locator("[data-part=tick]").evaluateAll((ticks) => ticks
             .filter((tick) => tick.getAttribute("aria-hidden") !== "true").length);
         assert.equal(unhidden, 0);
-        assert.deepEqual(session.errors, []);
+        assert.deepEqual(await pageErrors(), []);
     });
 }
 
@@ -54,7 +54,7 @@ test(`${program}, typing after a mouse selection`, { timeout }, async () => {
     const { shown } = expected(first);
     const state = await settled(pane, shown, false);
     assert.equal(state.transcript, shown);
-    assert.deepEqual(session.errors, []);
+    assert.deepEqual(await pageErrors(), []);
 });
 
 // Enter during an input method's composition commits the composition and
@@ -71,5 +71,5 @@ test(`${program}, Enter in an input method's composition`, { timeout }, async ()
     assert.equal(await line.textContent(), "3");
     assert.equal(await pane.getAttribute("data-state"), "waiting");
     assert.equal(await pane.locator(".transcript").evaluate((node) => node.firstChild.data), firstPrompt());
-    assert.deepEqual(session.errors, []);
+    assert.deepEqual(await pageErrors(), []);
 });

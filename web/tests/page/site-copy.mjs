@@ -3,7 +3,8 @@
 // max-age, as most hosts serve files; on an address of the machine's that
 // is not the loopback, as on a school's network; with its page changed
 // (`edit`); or holding back one file until the test releases it.  And a
-// changed copy of the single file.
+// changed copy of the single file.  Every copy's page records its errors
+// (recordingErrors), for the engines whose drivers do not report them.
 import { cp, mkdtemp, readFile, rm, writeFile } from "node:fs/promises";
 import { createServer } from "node:http";
 import { networkInterfaces, tmpdir } from "node:os";
@@ -12,6 +13,17 @@ import { pathToFileURL } from "node:url";
 
 const types = { ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".css": "text/css",
                 ".wasm": "application/wasm" };
+
+// `page` with a script first in its head that keeps the page's errors,
+// uncaught ones, rejections that nothing handles and console errors, in
+// window.pageErrors, as Chromium's and Firefox's drivers report them.
+export const recordingErrors = (page) => page.replace("<head>", `<head><script>
+window.pageErrors = [];
+addEventListener("error", (event) => pageErrors.push(\`page error: \${event.message}\`));
+addEventListener("unhandledrejection", (event) => pageErrors.push(\`page error: \${event.reason}\`));
+const consoleError = console.error;
+console.error = (...words) => { pageErrors.push(\`console error: \${words.join(" ")}\`); consoleError(...words); };
+</script>`);
 
 // The machine's first IPv4 address that is not the loopback, if it has one.
 export function networkAddress() {
@@ -35,7 +47,7 @@ export async function siteCopy(site, { maxAge = null, host = "127.0.0.1", edit =
             }
             response.writeHead(200, { "Content-Type": types[extname(file)] ?? "application/octet-stream",
                                       ...(maxAge === null ? {} : { "Cache-Control": `max-age=${maxAge}` }) });
-            response.end(extname(file) === ".html" ? edit(String(body)) : body);
+            response.end(extname(file) === ".html" ? recordingErrors(edit(String(body))) : body);
         } catch {
             response.writeHead(404);
             response.end();
@@ -55,9 +67,9 @@ export async function siteCopy(site, { maxAge = null, host = "127.0.0.1", edit =
 
 // A copy of the single file `file`, changed by `edit`, in a folder of its
 // own: its address, and what takes it away.
-export async function fileCopy(file, edit) {
+export async function fileCopy(file, edit = (text) => text) {
     const folder = await mkdtemp(join(tmpdir(), "page-"));
     const copy = join(folder, basename(file));
-    await writeFile(copy, edit(await readFile(file, "utf8")));
+    await writeFile(copy, recordingErrors(edit(await readFile(file, "utf8"))));
     return { url: pathToFileURL(copy).href, close: () => rm(folder, { recursive: true, force: true }) };
 }

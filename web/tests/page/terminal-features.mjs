@@ -4,7 +4,7 @@
 // on an empty line.
 import assert from "node:assert/strict";
 import { test } from "node:test";
-import { act, open, readyToType, session, settled } from "./browser.mjs";
+import { act, open, pageErrors, readyToType, session, settled } from "./browser.mjs";
 import { cases } from "./cases.mjs";
 import { expected, nativeAtTerminal } from "./native.mjs";
 import { program, served } from "./setup.mjs";
@@ -36,7 +36,7 @@ test(`${program}, a link mid-dialogue`, { timeout }, async () => {
     const state = await settled(pane, shown, false);
     assert.equal(state.transcript, shown);
     assert.equal(state.status, String(run.status));
-    assert.deepEqual(session.errors, []);
+    assert.deepEqual(await pageErrors(), []);
 });
 
 // Link copies the run's address and says so.
@@ -47,12 +47,15 @@ test(`${program}, Link copies the run's address`, { timeout, skip: !served && "t
     await act(session.page, pane, first.page, 1280);
     await pane.and(session.page.locator("[data-state=ended]")).waitFor();
     const href = await pane.locator("[data-testid=link]").getAttribute("href");
+    const status = pane.locator("[data-testid=status]");
+    const before = await status.textContent();
     await pane.locator("[data-testid=link]").click();
     await session.page.waitForFunction((name) => document.querySelector(`section[data-program="${name}"] .status-text`)
         .textContent.includes("Odkaz je zkopírovaný."), program);
+    assert.equal(await status.textContent(), `${before} Odkaz je zkopírovaný.`);
     assert.equal(await session.page.evaluate(() => navigator.clipboard.readText()), new URL(href, session.url).href);
     assert.equal(await session.page.evaluate(() => window.location.hash), "");
-    assert.deepEqual(session.errors, []);
+    assert.deepEqual(await pageErrors(), []);
 });
 
 // After a result that ends without a line end, what is typed next stands
@@ -78,7 +81,7 @@ test(`${program}, the next input after a result`, { timeout }, async () => {
     }
     await session.page.keyboard.press("Control+KeyC");
     assert.equal(await transcript(pane), shown);
-    assert.deepEqual(session.errors, []);
+    assert.deepEqual(await pageErrors(), []);
 });
 
 // A line longer than the terminal wraps inside it, as at a terminal, its
@@ -115,7 +118,7 @@ for (const width of [360, 1280]) {
         assert.ok(moved.off < 2, `after moving left, the cursor is ${moved.off.toFixed(1)} px from the insertion point`);
         await session.page.keyboard.press("Home");
         assert.ok((await check()).off < 2, "after Home, the cursor is away from the insertion point");
-        assert.deepEqual(session.errors, []);
+        assert.deepEqual(await pageErrors(), []);
     });
 }
 
@@ -156,5 +159,5 @@ test(`${program}, the cursor on an empty line`, { timeout }, async () => {
     await act(session.page, pane, first.page, 1280);
     await settled(pane, expected(first).shown, false);
     await look("after the result");
-    assert.deepEqual([...problems, ...session.errors], []);
+    assert.deepEqual([...problems, ...await pageErrors()], []);
 });

@@ -54,7 +54,7 @@ for (const width of [318, 343, 448]) {
              () => {
             const { labels, lines } = picture(program, typed, output, width);
             const named = lines.filter((line) => line.part !== undefined);
-            for (const label of labels.filter(({ names }) => names !== undefined && names !== "angle")) {
+            for (const label of labels.filter(({ names }) => names !== undefined)) {
                 const own = boxDistance(label.box, named.find((line) => line.part === label.names));
                 assert.ok(own <= 20, `"${label.text}" stands ${own.toFixed(1)} px from its line`);
                 for (const other of named.filter((line) => line.part !== label.names)) {

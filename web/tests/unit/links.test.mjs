@@ -18,6 +18,8 @@ test("a link types its text as it is written, line ends included", () => {
     assert.equal(parseLink("#cmodulus=3%0D%0A4", programs).line, "3\n4");
     assert.equal(parseLink("#cmodulus=3%04%1B4", programs).line, "34");
     assert.equal([...parseLink(`#cmodulus=${"%C4%8D".repeat(500)}`, programs).line].length, longestLink);
+    // Characters, not UTF-16 units: no emoji is cut in two.
+    assert.equal(parseLink(`#cmodulus=${"%F0%9F%98%80".repeat(300)}`, programs).line, "😀".repeat(longestLink));
 });
 
 test("other addresses are no links", () => {

@@ -74,23 +74,50 @@ export function picture(program, typed, output, width = 448) {
             const [x, y] = [Number(a.cx), Number(a.cy)];
             dots.push({ label: a["data-label"], x, y, box: { left: x - 4, right: x + 4, top: y - 4, bottom: y + 4 } });
         } else if (tag === "line" && a.class !== "grid") {
-            lines.push({ part: a["data-part"], from: [Number(a.x1), Number(a.y1)], to: [Number(a.x2), Number(a.y2)] });
+            const [from, to] = [[Number(a.x1), Number(a.y1)], [Number(a.x2), Number(a.y2)]];
+            lines.push({ part: a["data-part"], from, to, points: [from, to] });
+        } else if (tag === "path" && a["data-part"] !== undefined) {
+            lines.push({ part: a["data-part"], points: arcPoints(a.d) });
         }
     });
     return { result, laidOut, labels, dots, lines };
 }
 
+// Points a pixel apart along the arc that the path `d` draws, as an SVG
+// engine reads it: "M x0,y0 A r,r 0 large sweep x1,y1", an arc of a circle
+// of radius r from its point at the angle 0, (x0, y0), the way of the
+// sweep flag (0 counter-clockwise on the screen, whose y axis points
+// down); an arc that ends where it starts is not drawn.
+function arcPoints(d) {
+    const [x0, y0, r, , , , sweep, x1, y1] = d.match(/-?[\d.e+-]+/g).map(Number);
+    if (Math.hypot(x1 - x0, y1 - y0) < 1e-9) {
+        return [[x0, y0]];
+    }
+    const [cx, cy] = [x0 - r, y0];
+    let to = Math.atan2(cy - y1, x1 - cx);
+    if (sweep === 0 && to < 1e-9) {
+        to += 2 * Math.PI;
+    } else if (sweep === 1 && to > -1e-9) {
+        to -= 2 * Math.PI;
+    }
+    const steps = Math.max(1, Math.ceil(Math.abs(to) * r));
+    return Array.from({ length: steps + 1 }, (_, i) =>
+        [cx + r * Math.cos(to * i / steps), cy - r * Math.sin(to * i / steps)]);
+}
+
 // How far the point p lies from the segment `line`.
 export const distance = (p, { from, to }) => pointToSegment(p, from, to);
 
-// How far the box `box` lies from the segment `line`, measured at points
-// a pixel apart on it.
-export function boxDistance(box, { from, to }) {
-    const steps = Math.ceil(Math.hypot(to[0] - from[0], to[1] - from[1])) || 1;
-    return Math.min(...Array.from({ length: steps + 1 }, (_, i) => {
-        const [x, y] = [0, 1].map((k) => from[k] + (to[k] - from[k]) * i / steps);
-        return Math.hypot(Math.max(box.left - x, 0, x - box.right), Math.max(box.top - y, 0, y - box.bottom));
-    }));
+// How far the box `box` lies from the line through `line`'s points,
+// measured at points a pixel apart along it.
+export function boxDistance(box, { points }) {
+    const along = points.length === 1 ? points : points.slice(1).flatMap((to, k) => {
+        const from = points[k];
+        const steps = Math.ceil(Math.hypot(to[0] - from[0], to[1] - from[1])) || 1;
+        return Array.from({ length: steps + 1 }, (_, i) => [0, 1].map((j) => from[j] + (to[j] - from[j]) * i / steps));
+    });
+    return Math.min(...along.map(([x, y]) =>
+        Math.hypot(Math.max(box.left - x, 0, x - box.right), Math.max(box.top - y, 0, y - box.bottom))));
 }
 
 export const centre = (b) => [(b.left + b.right) / 2, (b.top + b.bottom) / 2];

@@ -8,6 +8,9 @@ import { readFile } from "node:fs/promises";
 import { chromium } from "playwright-core";
 import { chromiumPath } from "../../../tools/chromium.mjs";
 
+// The driver reports the page's errors (onError).
+export const reportsErrors = true;
+
 export async function launch({ onError, onRequest, offline }) {
     const browser = await chromium.launch({ executablePath: chromiumPath() });
     const contexts = new Map();

@@ -28,6 +28,9 @@ function preferences({ colorScheme, reducedMotion, textSize, javaScript }, downl
     };
 }
 
+// The driver reports the page's errors (onError).
+export const reportsErrors = true;
+
 export async function launch({ onError, onRequest, offline }) {
     const downloads = await mkdtemp(join(tmpdir(), "firefox-downloads-"));
     let browser = null;

@@ -71,6 +71,10 @@ async function within(promise, ms) {
     }
 }
 
+// The driver reports none of the page's errors: the page records them
+// itself (browser.mjs).
+export const reportsErrors = false;
+
 export async function launch({ offline }) {
     const home = mkdtempSync(join(tmpdir(), "webkit-home-"));
     const environment = { ...process.env, HOME: home, XDG_CONFIG_HOME: join(home, ".config") };
