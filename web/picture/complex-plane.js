@@ -10,6 +10,12 @@ import { arcPoints, unit } from "./vectors.js";
 // The origin, as a printed number.
 const origin = { text: "0", value: 0 };
 
+// What the page's tests hold a complex plane of a + bi to: its points, the
+// origin 0 and z, each { label, x, y }, and whether z = 0, where a drawing
+// would mislead and a note says so instead.
+export const planePoints = ({ a, b }) => [{ label: "0", x: origin, y: origin }, { label: "z", x: a, y: b }];
+export const atOrigin = ({ modulus }) => modulus.value === 0;
+
 export function complexPlane(figure, a, b, radius, name, vectorPart, under) {
     const reach = Math.max(radius.value, Math.abs(a.value), Math.abs(b.value));
     figure.setPlane([-reach, reach], [-reach, reach], ["Re", "Im"]);

@@ -4,7 +4,7 @@
 // axes, and its words.
 import { modulusNotes } from "../page/notes.js";
 import { isNan, printedNumber } from "../page/results.js";
-import { complexPlane } from "../picture/complex-plane.js";
+import { atOrigin, complexPlane, planePoints } from "../picture/complex-plane.js";
 import { arcPath, arcPoints } from "../picture/vectors.js";
 
 export const words = {
@@ -103,16 +103,13 @@ export function draw(figure, { a, b, modulus: r, angle: alpha }) {
     }
 }
 
-// What the page's tests hold its picture to: whether a drawing would
-// mislead (z = 0), so that a note says so instead; the points that its
-// description lists and that it shows, each { label, x, y }, as printed;
-// the parts that it must draw where it is no such case; and the texts that
-// it must show.
-const points = ({ a, b }) => [{ label: "0", x: printedNumber("0"), y: printedNumber("0") }, { label: "z", x: a, y: b }];
+// What the page's tests hold its picture to: the complex plane's points
+// and case of z = 0 (complex-plane.js), the parts that it must draw where
+// z is not 0, and the texts that it must show.
 export const expected = {
-    degenerate: ({ modulus }) => modulus.value === 0,
-    points,
-    drawn: points,
+    degenerate: atOrigin,
+    points: planePoints,
+    drawn: planePoints,
     parts: ["r", "angle"],
     labels: ({ modulus, angle }) => [`r = ${modulus.text}`, ...(isNan(angle) ? [] : [`α = ${angle.text}°`])],
 };
