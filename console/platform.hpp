@@ -2,7 +2,9 @@
 // interface with a source file for each system, which CMake picks:
 // platform_posix.cpp for Linux and the other Unix systems, and for WASI,
 // with terminal_termios.cpp or terminal_wasi.cpp for what the terminal's
-// settings tell; platform_windows.cpp for Windows.
+// settings tell; platform_windows.cpp for Windows.  Nothing here changes
+// the terminal's settings: the program takes from the terminal only the
+// lines that it reads.
 #pragma once
 
 #include <cstddef>
@@ -31,9 +33,22 @@ inline constexpr int standard_error = 2;
 // end of the input.
 [[nodiscard]] long read_input(unsigned char* buffer, std::size_t size);
 
-// How many bytes the terminal on stdin holds that no read has taken yet,
-// all of them typed and echoed already; 0 where that cannot be told.
+// How many bytes of complete chunks (lines, or text that Ctrl-D sent) the
+// terminal on stdin holds that no read has taken yet, all of them typed
+// and echoed already; 0 where that cannot be told.  A line typed without
+// Enter is not counted until Enter or Ctrl-D ends it.
 [[nodiscard]] std::size_t bytes_waiting();
+
+// Writes all of `size` bytes at `data` to the file descriptor `fd`
+// (standard_output or standard_error): a write that a signal interrupts
+// is made again, a descriptor in non-blocking mode is waited for, as a
+// blocking one waits, and a partial write goes on with the rest.  Whether
+// every byte was written.
+[[nodiscard]] bool write_all(int fd, const char* data, std::size_t size);
+
+// Closes stdout, where all was written: whether the system took it all
+// (a file system may report a lost write only then).
+[[nodiscard]] bool close_output();
 
 // Which of the input the terminal on stdin echoes.
 enum class Shown { everything, line_ends, nothing };

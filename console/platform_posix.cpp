@@ -7,10 +7,23 @@
 #include <cerrno>
 
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace console::platform {
+namespace {
+
+// Waits until `fd` is ready for `events`, through signals that interrupt
+// the wait.
+void wait_for(int fd, short events)
+{
+    pollfd ready{fd, events, 0};
+    while (::poll(&ready, 1, -1) < 0 && errno == EINTR) {
+    }
+}
+
+}  // namespace
 
 bool same_terminal(int fd, int other)
 {
@@ -26,9 +39,7 @@ bool read_again(int error)
         return true;
     }
     if (error == EAGAIN || error == EWOULDBLOCK) {
-        pollfd input{standard_input, POLLIN, 0};
-        while (::poll(&input, 1, -1) < 0 && errno == EINTR) {
-        }
+        wait_for(standard_input, POLLIN);
         return true;
     }
     return false;
@@ -42,6 +53,38 @@ long read_input(unsigned char* buffer, std::size_t size)
             return got;
         }
     }
+}
+
+// In canonical mode FIONREAD counts the complete chunks.
+std::size_t bytes_waiting()
+{
+    int count = 0;
+    return ::ioctl(standard_input, FIONREAD, &count) == 0 && count > 0
+               ? static_cast<std::size_t>(count)
+               : 0;
+}
+
+bool write_all(int fd, const char* data, std::size_t size)
+{
+    while (size > 0) {
+        const ssize_t put = ::write(fd, data, size);
+        if (put >= 0) {
+            data += put;
+            size -= static_cast<std::size_t>(put);
+        } else if (errno == EAGAIN || errno == EWOULDBLOCK) {
+            wait_for(fd, POLLOUT);
+        } else if (errno != EINTR) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// A close that a signal interrupts has closed the descriptor all the same
+// (Linux, and POSIX 2024's default).
+bool close_output()
+{
+    return ::close(standard_output) == 0 || errno == EINTR;
 }
 
 // SIGINT ends the program as it ends any: nothing to do.

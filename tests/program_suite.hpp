@@ -29,6 +29,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <concepts>
 #include <csignal>
 #include <ostream>
@@ -92,32 +93,58 @@ inline TerminalCase number_sent_with_ctrl_d(const std::string& shown_prompt)
 }
 
 // Typed ahead without Enter, and so not yet a line, the text is echoed
-// before the prompt all the same: the message after it starts where the
-// prompt left the cursor.  `why` is the message, `keys` what is typed
-// after the prompt (Ctrl-D, twice or once), `shown_prompt` the prompt as
-// the terminal shows it, and `after_prompt` what the terminal shows after
-// it before the message: a line end where the prompt ends without one.
+// before the prompt all the same; but no complete chunk is waiting when
+// the prompt is written, so the program takes its echo to stand after the
+// prompt, after text, and starts a line before the message.  After a
+// prompt that ends its line, that is one blank line: a matter of looks,
+// where finding out more would mean changing the terminal's settings
+// (which the program never does).  `why` is the message, `keys` what is
+// typed after the prompt (Ctrl-D, twice or once), `shown_prompt` the prompt
+// as the terminal shows it.
 inline TerminalCase unfinished_line_typed_ahead(const std::string& name,
                                                 const std::string& typed_ahead,
                                                 const std::string& keys,
                                                 const std::string& shown_prompt, const char* why)
 {
+    return {name,
+            {{shown_prompt, keys}},
+            typed_ahead + shown_prompt + "\r\n" + said_at_terminal(why),
+            {.typed_ahead = typed_ahead}};
+}
+
+// Typed ahead as complete chunks (`typed_ahead`, the keys; `echoed`, what
+// the terminal shows of them), the input is echoed before the prompt, and
+// the program knows it: the message after it starts where the prompt left
+// the cursor, with a line end first where the prompt ends without one.
+// `keys` is what is typed after the prompt.
+inline TerminalCase chunks_typed_ahead(const std::string& name, const std::string& typed_ahead,
+                                       const std::string& echoed, const std::string& keys,
+                                       const std::string& shown_prompt, const char* why)
+{
     const std::string after_prompt = shown_prompt.ends_with('\n') ? "" : "\r\n";
     return {name,
             {{shown_prompt, keys}},
-            typed_ahead + shown_prompt + after_prompt + said_at_terminal(why),
+            echoed + shown_prompt + after_prompt + said_at_terminal(why),
             {.typed_ahead = typed_ahead}};
 }
 
 // With stdout redirected (`program > file`) the terminal shows no prompt,
 // and a message after a number that Ctrl-D sent starts a line of its own
-// after that number's echo.  `prompt` is the first prompt as written.
+// after that number's echo, also where the number was typed ahead.
+// `prompt` is the first prompt as written.
 inline TerminalCase number_sent_with_ctrl_d_with_stdout_redirected(const std::string& prompt)
 {
     return {"InputEndedAfterNumberSentWithCtrlDWithStdoutRedirected",
             {{prompt, "5" + ctrl_d}, {"", ctrl_d}},
             "5\r\n" + said_at_terminal(input_ended),
             {.stdout_redirected = true}};
+}
+inline TerminalCase unfinished_number_typed_ahead_with_stdout_redirected(const std::string& prompt)
+{
+    return {"UnfinishedNumberTypedAheadWithStdoutRedirected",
+            {{prompt, ctrl_d + ctrl_d}},
+            "5\r\n" + said_at_terminal(input_ended),
+            {.typed_ahead = "5", .stdout_redirected = true}};
 }
 
 // The rows above, for the program whose first prompt is `prompt`, as
@@ -133,6 +160,14 @@ std::vector<TerminalCase> with_shared_terminal_rows(const std::string& prompt, c
     all.push_back(unfinished_line_typed_ahead("UnfinishedLetterTypedAhead", "3 x", ctrl_d,
                                               shown_prompt, no_number));
     all.push_back(number_sent_with_ctrl_d_with_stdout_redirected(prompt));
+    all.push_back(unfinished_number_typed_ahead_with_stdout_redirected(prompt));
+    // A Ctrl-D typed ahead, after a line, is the end of the input, kept for
+    // the program; one typed ahead inside a number sends what comes before
+    // it, and the number goes on ("3" Ctrl-D "4" is 34).
+    all.push_back(chunks_typed_ahead("CtrlDTypedAheadAfterLine", "3\n" + ctrl_d, "3\r\n", "",
+                                     shown_prompt, input_ended));
+    all.push_back(chunks_typed_ahead("CtrlDTypedAheadInsideNumber", "3" + ctrl_d + "4\n", "34\r\n",
+                                     ctrl_d, shown_prompt, input_ended));
     return all;
 }
 
@@ -158,10 +193,16 @@ inline void PrintTo(const HazardRun& run, std::ostream* os)
 inline const HazardRun hazard_runs[] = {
     {"NonBlockingPipe", testing_support::Stdout::pipe, {.nonblocking_stdin = true}},
     {"NonBlockingTerminal", testing_support::Stdout::terminal, {.nonblocking_stdin = true}},
-    {"InterruptedReadFromPipe", testing_support::Stdout::pipe, {.handler_interrupts_reads = true}},
+    {"InterruptedReadFromPipe", testing_support::Stdout::pipe, {.handler_interrupts_calls = true}},
     {"InterruptedReadAtTerminal",
      testing_support::Stdout::terminal,
-     {.handler_interrupts_reads = true}},
+     {.handler_interrupts_calls = true}},
+    {"InterruptedWriteToFullPipe",
+     testing_support::Stdout::pipe,
+     {.handler_interrupts_calls = true, .full_stdout = true}},
+    {"NonBlockingFullPipe",
+     testing_support::Stdout::pipe,
+     {.full_stdout = true, .nonblocking_stdout = true}},
 };
 
 // Why a hazard cannot be met by this build of the program, or nullptr.
@@ -170,10 +211,10 @@ inline const char* hazard_out_of_reach(const HazardRun& run)
     const bool windows = program.platform == testing_support::Platform::windows;
     const bool emulated =
         program.platform == testing_support::Platform::unix_like && program.command.size() > 1;
-    if (run.hazards.handler_interrupts_reads && windows) {
+    if (run.hazards.handler_interrupts_calls && windows) {
         return "a Windows program has no signal handlers to interrupt its reads";
     }
-    if (run.hazards.handler_interrupts_reads && emulated) {
+    if (run.hazards.handler_interrupts_calls && emulated) {
         return "an emulator runs the program, which cannot load this machine's library";
     }
     if (run.stdin_kind == testing_support::Stdout::terminal && windows) {
@@ -197,7 +238,7 @@ inline void expect_dialogue_rides_out(const Dialogue& dialogue, const HazardRun&
     for (const testing_support::Step& step : dialogue.steps) {
         const std::string prompt =
             at_terminal ? testing_support::with_crlf(step.prompt) : program.written(step.prompt);
-        steps.push_back({prompt, step.input, run.hazards.handler_interrupts_reads ? SIGWINCH : 0});
+        steps.push_back({prompt, step.input, run.hazards.handler_interrupts_calls ? SIGWINCH : 0});
         prompts += step.prompt;
         shown += prompt + testing_support::with_crlf(step.input);
     }
@@ -210,6 +251,75 @@ inline void expect_dialogue_rides_out(const Dialogue& dialogue, const HazardRun&
     EXPECT_EQ(got.out, out);
     EXPECT_EQ(got.err, "");
     EXPECT_EQ(got.status, 0);
+}
+
+// Why a run at a Unix terminal cannot be made with this build, or nullptr.
+inline const char* terminal_out_of_reach()
+{
+    return program.platform == testing_support::Platform::windows
+               ? "a Windows program reads a console, not a terminal"
+               : nullptr;
+}
+
+// The program takes from a terminal only the lines that it reads: a line
+// that follows the exercise is left for the next reader, the shell, say,
+// whether it was typed before the program started or pasted at its first
+// prompt with the exercise.
+inline void expect_next_line_left_for_the_next_reader(const Dialogue& dialogue)
+{
+    if (const char* why = terminal_out_of_reach()) {
+        GTEST_SKIP() << why;
+    }
+    std::string exercise;
+    for (const testing_support::Step& step : dialogue.steps) {
+        exercise += step.input;
+    }
+    const std::string next = "echo NEXT\n";
+    const std::string first_prompt = testing_support::with_crlf(dialogue.steps.front().prompt);
+    const testing_support::Outcome typed_ahead = testing_support::run_stepwise(
+        program, {{first_prompt, ""}}, testing_support::Stdout::terminal,
+        {.typed_ahead = exercise + next});
+    EXPECT_EQ(typed_ahead.status, 0) << ::testing::PrintToString(typed_ahead);
+    EXPECT_EQ(typed_ahead.unread, next);
+    const testing_support::Outcome pasted = testing_support::run_stepwise(
+        program, {{first_prompt, exercise + next}}, testing_support::Stdout::terminal);
+    EXPECT_EQ(pasted.status, 0) << ::testing::PrintToString(pasted);
+    EXPECT_EQ(pasted.unread, next);
+}
+
+// The program never changes the terminal's settings, not even for a
+// moment (a preloaded tcsetattr would end it), so a signal that ends it at
+// any moment leaves them as they were: as it starts, a moment later, and
+// while it waits at its prompt.
+inline void expect_terminal_settings_kept_at_any_signal(const Dialogue& dialogue)
+{
+    if (const char* why = terminal_out_of_reach()) {
+        GTEST_SKIP() << why;
+    }
+    std::vector<testing_support::Step> steps;
+    for (const testing_support::Step& step : dialogue.steps) {
+        steps.push_back({testing_support::with_crlf(step.prompt), step.input});
+    }
+    // A launcher (Node.js's for WebAssembly) may set its terminal's modes
+    // itself, and restores them: the guard is for a program that runs on
+    // its own.
+    const bool on_its_own = program.command.size() == 1;
+    const testing_support::Outcome guarded = testing_support::run_stepwise(
+        program, steps, testing_support::Stdout::terminal, {.settings_guarded = on_its_own});
+    EXPECT_EQ(guarded.status, 0) << ::testing::PrintToString(guarded);
+    using std::chrono::microseconds;
+    const std::string first_prompt = testing_support::with_crlf(dialogue.steps.front().prompt);
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGKILL}) {
+        for (const microseconds after : {microseconds{0}, microseconds{300}, microseconds{3000}}) {
+            for (const std::string& prompt : {std::string{}, first_prompt}) {
+                const testing_support::Outcome got =
+                    testing_support::run_signalled_at_terminal(program, signal, after, prompt);
+                EXPECT_TRUE(got.settings_kept)
+                    << "signal " << signal << ", " << after.count() << " us after "
+                    << (prompt.empty() ? "the start" : "the prompt");
+            }
+        }
+    }
 }
 
 // A reader that closes the pipe after the prompt, as `head -c 4` may, loses
@@ -321,6 +431,14 @@ inline void expect_closed_stdout_is_an_error(const Dialogue& dialogue)
     }                                                                                           \
     INSTANTIATE_TEST_SUITE_P(Runs, Suite##Hazard, ::testing::ValuesIn(suite::hazard_runs),      \
                              testing_support::CaseName{});                                      \
+    TEST(Suite, NextLineIsLeftForTheNextReader)                                                 \
+    {                                                                                           \
+        suite::expect_next_line_left_for_the_next_reader(suite::dialogue);                      \
+    }                                                                                           \
+    TEST(Suite, TerminalSettingsStayAtAnySignal)                                                \
+    {                                                                                           \
+        suite::expect_terminal_settings_kept_at_any_signal(suite::dialogue);                    \
+    }                                                                                           \
     TEST(Suite, ClosedPipeIsAFailure)                                                           \
     {                                                                                           \
         suite::expect_closed_pipe_is_a_failure(suite::dialogue);                                \

@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/ioctl.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -16,6 +17,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <stdexcept>
+#include <thread>
 
 namespace testing_support {
 namespace {
@@ -73,23 +75,32 @@ struct Exec {
     std::vector<std::string> environment;  // the variables to set, as NAME=VALUE
     std::vector<char*> envp;
     bool nonblocking_stdin = false;
+    bool nonblocking_stdout = false;
     std::string failed;  // said on stderr when the exec fails
 
-    Exec(const Executable& program, const Hazards& hazards)
+    Exec(const Executable& program, const Hazards& hazards, bool settings_guarded)
         : nonblocking_stdin{hazards.nonblocking_stdin},
+          nonblocking_stdout{hazards.nonblocking_stdout},
           failed{"test harness: cannot start " + program.command.front() + "\n"}
     {
         for (const std::string& word : program.command) {
             argv.push_back(const_cast<char*>(word.c_str()));
         }
         argv.push_back(nullptr);
-        if (hazards.handler_interrupts_reads) {
+        std::string preloaded;
+        if (hazards.handler_interrupts_calls) {
+            preloaded = SIGNAL_HANDLER_LIBRARY;
+        }
+        if (settings_guarded) {
+            preloaded += std::string{preloaded.empty() ? "" : ":"} + SETTINGS_GUARD_LIBRARY;
+        }
+        if (!preloaded.empty()) {
             // AddressSanitizer, in the sanitize preset's programs, wants to
             // come first of the libraries: told that another may.
             const char* const asan = std::getenv("ASAN_OPTIONS");
-            environment = {std::string{"LD_PRELOAD="} + SIGNAL_HANDLER_LIBRARY,
-                           std::string{"ASAN_OPTIONS="} + (asan != nullptr ? asan : "") +
-                               ":verify_asan_link_order=0"};
+            environment = {"LD_PRELOAD=" + preloaded, std::string{"ASAN_OPTIONS="} +
+                                                          (asan != nullptr ? asan : "") +
+                                                          ":verify_asan_link_order=0"};
         }
         for (std::string& variable : environment) {
             envp.push_back(variable.data());
@@ -130,6 +141,9 @@ struct Exec {
     if (exec.nonblocking_stdin) {
         ::fcntl(STDIN_FILENO, F_SETFL, ::fcntl(STDIN_FILENO, F_GETFL) | O_NONBLOCK);
     }
+    if (exec.nonblocking_stdout) {
+        ::fcntl(STDOUT_FILENO, F_SETFL, ::fcntl(STDOUT_FILENO, F_GETFL) | O_NONBLOCK);
+    }
     ::execvpe(exec.argv.front(), exec.argv.data(), exec.envp.data());
     [[maybe_unused]] const ssize_t said =
         ::write(STDERR_FILENO, exec.failed.data(), exec.failed.size());
@@ -154,7 +168,7 @@ public:
     Session(const Executable& program, Stdout mode, const TerminalSetup& terminal = {},
             const Hazards& hazards = {})
     {
-        const Exec exec{program, hazards};
+        const Exec exec{program, hazards, terminal.settings_guarded};
 
         // Writing to a program that has already exited must give EPIPE here,
         // not kill the test.
@@ -163,9 +177,18 @@ public:
         if (mode == Stdout::terminal) {
             start_at_terminal(exec, terminal);
         } else {
-            start_with_pipes(exec, mode);
+            start_with_pipes(exec, mode, hazards.full_stdout);
         }
         ::fcntl(in_.get(), F_SETFL, O_NONBLOCK);
+        // The program's first write waits on the full pipe: interrupted
+        // there where a handler interrupts calls, then let through.
+        if (filler_ > 0 && hazards.handler_interrupts_calls) {
+            wait_until_waiting(SIGWINCH);
+            signal_when_waiting(SIGWINCH);
+        } else if (filler_ > 0) {
+            wait_until_written();
+            wait_until_waiting();
+        }
     }
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
@@ -187,9 +210,10 @@ public:
             if (left <= Clock::duration::zero()) {
                 return false;
             }
-            std::array<pollfd, 3> fds{{{out_.get(), POLLIN, 0},
+            std::array<pollfd, 4> fds{{{out_.get(), POLLIN, 0},
                                        {err_.get(), POLLIN, 0},
-                                       {pending_.empty() ? -1 : in_.get(), POLLOUT, 0}}};
+                                       {pending_.empty() ? -1 : in_.get(), POLLOUT, 0},
+                                       {exited_ ? -1 : exit_.get(), POLLIN, 0}}};
             const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(left).count() + 1;
             if (::poll(fds.data(), fds.size(), static_cast<int>(ms)) < 0) {
                 if (errno == EINTR) {
@@ -202,8 +226,34 @@ public:
             if (fds[2].revents != 0) {
                 feed();
             }
+            exited_ = exited_ || fds[3].revents != 0;
         }
         return true;
+    }
+
+    // Whether the program has ended and all that it wrote has been read:
+    // its pipes are at their end, and at a terminal, which the test keeps
+    // open and so never ends, the program has exited and the terminal
+    // holds nothing more.
+    bool ended()
+    {
+        if (!slave_.open()) {
+            return !out_.open() && !err_.open();
+        }
+        if (!exited_) {
+            return false;
+        }
+        Fd& shown = out_terminal_ ? out_ : err_;
+        for (;;) {
+            pollfd ready{shown.get(), POLLIN, 0};
+            if (!shown.open() || ::poll(&ready, 1, 0) <= 0 || (ready.revents & POLLIN) == 0) {
+                break;
+            }
+            drain(ready, shown, out_terminal_ ? outcome_.out : outcome_.err);
+        }
+        // Where stdout goes to a pipe, that pipe's end.
+        const Fd& other = out_terminal_ ? err_ : out_;
+        return !other.open();
     }
 
     void send(const std::string& input) { pending_ += input; }
@@ -214,11 +264,11 @@ public:
     {
         const bool fed = pump([this] { return pending_.empty() || !in_.open(); });
         if (ends_by_itself) {
-            pump([this] { return !out_.open() && !err_.open(); });
+            pump([this] { return ended(); });
         }
         in_.reset();
-        const bool ended = fed && pump([this] { return !out_.open() && !err_.open(); });
-        if (!ended) {
+        const bool over = fed && pump([this] { return ended(); });
+        if (!over) {
             ::kill(pid_, SIGKILL);
             outcome_.timed_out = true;
         }
@@ -226,8 +276,15 @@ public:
         ::waitpid(pid_, &status, 0);
         reaped_ = true;
         outcome_.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        outcome_.out.erase(0, filler_);
+        if (slave_.open()) {
+            look_at_terminal();
+        }
         return outcome_;
     }
+
+    // Sends `signal` to the program now.
+    void signal(int signal) const { ::kill(pid_, signal); }
 
     [[nodiscard]] const std::string& out() const { return outcome_.out; }
     void close_stdout() { out_.reset(); }
@@ -236,7 +293,9 @@ public:
     // Waits until the program's main thread sleeps with no signal pending,
     // as it does in a read that waits for input, or until the program has
     // ended (or the time is up).
-    void wait_until_waiting() const
+    // With `catching`, it waits for the program to have a handler for
+    // that signal first, as it has once a preloaded library installed it.
+    void wait_until_waiting(int catching = 0) const
     {
         const std::string status = "/proc/" + std::to_string(pid_) + "/status";
         while (Clock::now() < deadline_) {
@@ -244,6 +303,7 @@ public:
             bool sleeping = false;
             bool pending = false;
             bool ended = true;
+            bool caught = catching == 0;
             for (std::string line; std::getline(file, line);) {
                 if (line.starts_with("State:")) {
                     ended = line.find('Z') != std::string::npos;
@@ -251,9 +311,37 @@ public:
                 } else if (line.starts_with("SigPnd:") || line.starts_with("ShdPnd:")) {
                     pending = pending ||
                               line.find_first_not_of('0', line.find('\t') + 1) != std::string::npos;
+                } else if (line.starts_with("SigCgt:") && catching != 0) {
+                    const unsigned long long mask =
+                        std::stoull(line.substr(line.find('\t') + 1), nullptr, 16);
+                    caught = ((mask >> (catching - 1)) & 1U) != 0;
                 }
             }
-            if (ended || (sleeping && !pending)) {
+            if (ended || (sleeping && !pending && caught)) {
+                return;
+            }
+            ::usleep(1000);
+        }
+    }
+
+    // Waits until the program has made a write, whether or not it wrote
+    // anything (as a write that finds a non-blocking pipe full does not),
+    // or has ended.
+    void wait_until_written() const
+    {
+        const std::string io = "/proc/" + std::to_string(pid_) + "/io";
+        while (Clock::now() < deadline_) {
+            std::ifstream file{io};
+            bool ended = true;
+            for (std::string line; std::getline(file, line);) {
+                if (line.starts_with("syscw:")) {
+                    ended = false;
+                    if (std::stoull(line.substr(line.find(' ') + 1)) > 0) {
+                        return;
+                    }
+                }
+            }
+            if (ended) {
                 return;
             }
             ::usleep(1000);
@@ -270,7 +358,8 @@ public:
     }
 
 private:
-    void start_with_pipes(const Exec& exec, Stdout mode)
+    // With `full_stdout`, stdout's pipe holds a page and is full.
+    void start_with_pipes(const Exec& exec, Stdout mode, bool full_stdout)
     {
         Fd in_read;
         Fd out_write;
@@ -278,6 +367,9 @@ private:
         make_pipe(in_read, in_);
         make_pipe(out_, out_write);
         make_pipe(err_, err_write);
+        if (full_stdout) {
+            fill(out_write);
+        }
 
         pid_ = ::fork();
         if (pid_ < 0) {
@@ -286,8 +378,51 @@ private:
         if (pid_ == 0) {
             exec_child(exec, in_read.get(), out_write.get(), err_write.get(), mode);
         }
+        watch_exit();
         if (mode != Stdout::pipe) {
             out_.reset();
+        }
+    }
+
+    // A descriptor that polls readable once the program has exited.
+    void watch_exit()
+    {
+        exit_ = static_cast<int>(::syscall(SYS_pidfd_open, pid_, 0));
+        if (!exit_.open()) {
+            system_error("pidfd_open");
+        }
+    }
+
+    // Fills the pipe `write_end` to the brim, at its smallest size, a page.
+    void fill(const Fd& write_end)
+    {
+        ::fcntl(write_end.get(), F_SETPIPE_SZ, 4096);
+        const int flags = ::fcntl(write_end.get(), F_GETFL);
+        ::fcntl(write_end.get(), F_SETFL, flags | O_NONBLOCK);
+        const std::string page(4096, '.');
+        for (ssize_t put = 1; put > 0; filler_ += static_cast<std::size_t>(put)) {
+            put = std::max<ssize_t>(::write(write_end.get(), page.data(), page.size()), 0);
+        }
+        ::fcntl(write_end.get(), F_SETFL, flags);
+    }
+
+    // What the terminal holds once the program has ended, and whether its
+    // settings are as they were.
+    void look_at_terminal()
+    {
+        termios now{};
+        outcome_.settings_kept =
+            ::tcgetattr(slave_.get(), &now) == 0 && now.c_iflag == settings_.c_iflag &&
+            now.c_oflag == settings_.c_oflag && now.c_cflag == settings_.c_cflag &&
+            now.c_lflag == settings_.c_lflag &&
+            std::equal(std::begin(now.c_cc), std::end(now.c_cc), std::begin(settings_.c_cc));
+        ::fcntl(slave_.get(), F_SETFL, O_NONBLOCK);
+        std::array<char, 4096> buffer{};
+        for (ssize_t got = 1; got > 0;) {
+            got = ::read(slave_.get(), buffer.data(), buffer.size());
+            if (got > 0) {
+                outcome_.unread.append(buffer.data(), static_cast<std::size_t>(got));
+            }
         }
     }
 
@@ -300,7 +435,8 @@ private:
     // program starts.
     void start_at_terminal(const Exec& exec, const TerminalSetup& terminal)
     {
-        Fd& shown = terminal.stdout_redirected ? err_ : out_;
+        out_terminal_ = !terminal.stdout_redirected;
+        Fd& shown = out_terminal_ ? out_ : err_;
         shown = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
         if (!shown.open() || ::grantpt(shown.get()) != 0 || ::unlockpt(shown.get()) != 0) {
             system_error("posix_openpt");
@@ -316,17 +452,17 @@ private:
             make_pipe(out_, out_write);
         }
 
-        Fd slave{::open(slave_name.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC)};
+        slave_ = ::open(slave_name.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
+        const Fd& slave = slave_;
         if (!slave.open()) {
             system_error("open the pseudo-terminal");
         }
+        if (::tcgetattr(slave.get(), &settings_) != 0) {
+            system_error("tcgetattr");
+        }
         if (!terminal.echo) {
-            termios settings{};
-            if (::tcgetattr(slave.get(), &settings) != 0) {
-                system_error("tcgetattr");
-            }
-            settings.c_lflag &= ~tcflag_t{ECHO};
-            if (::tcsetattr(slave.get(), TCSANOW, &settings) != 0) {
+            settings_.c_lflag &= ~tcflag_t{ECHO};
+            if (::tcsetattr(slave.get(), TCSANOW, &settings_) != 0) {
                 system_error("tcsetattr");
             }
         }
@@ -340,6 +476,7 @@ private:
         if (pid_ == 0) {
             exec_at_terminal(exec, slave_name.c_str(), out_write.get());
         }
+        watch_exit();
     }
 
     // Types the keys that `terminal` types ahead and waits until the
@@ -423,6 +560,12 @@ private:
     Fd in_;
     Fd out_;
     Fd err_;
+    Fd exit_;  // the program's pidfd, readable once it has exited
+    bool exited_ = false;
+    bool out_terminal_ = true;  // at a terminal, whether stdout is the terminal
+    Fd slave_;                  // at a terminal, the slave side, which the test keeps open too
+    termios settings_{};        // its settings as the program starts
+    std::size_t filler_ = 0;    // bytes that filled stdout's pipe before the program wrote
     pid_t pid_ = -1;
     bool reaped_ = false;
     std::string pending_;
@@ -472,10 +615,28 @@ Outcome run_stepwise(const Executable& program, const std::vector<Step>& steps, 
         session.send(step.input);
     }
     // A signal sent last, with no input, is to end the program while it
-    // waits: it must not find the input's end first.
+    // waits: it must not find the input's end first.  (A full stdout's
+    // filler was let through at the start.)
     const bool ended_by_signal =
         !steps.empty() && steps.back().signal != 0 && steps.back().input.empty();
     return session.finish(ended_by_signal);
+}
+
+}  // namespace testing_support
+
+namespace testing_support {
+
+Outcome run_signalled_at_terminal(const Executable& program, int signal,
+                                  std::chrono::microseconds after, const std::string& prompt)
+{
+    Session session{program, Stdout::terminal};
+    if (!prompt.empty() &&
+        !session.pump([&] { return session.out().find(prompt) != std::string::npos; })) {
+        session.stalled_at(prompt);
+    }
+    std::this_thread::sleep_for(after);
+    session.signal(signal);
+    return session.finish(true);
 }
 
 }  // namespace testing_support

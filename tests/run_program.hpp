@@ -5,6 +5,7 @@
 
 #include "executable.hpp"
 
+#include <chrono>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -17,6 +18,11 @@ struct Outcome {
     int status = -1;         // the exit status, or 128 + signal number
     bool timed_out = false;  // the program was killed at the time limit
     std::string stalled_at;  // stepwise runs: the prompt that never arrived
+    // Runs at a terminal: what the terminal still held for the next reader
+    // once the program had ended, and whether its settings were then as
+    // they were when the program started.
+    std::string unread;
+    bool settings_kept = true;
 };
 
 // For test failures: everything the run gave.
@@ -55,6 +61,10 @@ struct TerminalSetup {
     std::string typed_ahead{};
     bool echo = true;
     bool stdout_redirected = false;
+    // A library preloaded into the program ends it, with a message on
+    // stderr and status 125, if it changes the terminal's settings.  A
+    // static program, or one that an emulator runs, does not load it.
+    bool settings_guarded = false;
 };
 
 // What a run puts in the program's way, which the program must ride out
@@ -62,10 +72,15 @@ struct TerminalSetup {
 struct Hazards {
     bool nonblocking_stdin = false;  // stdin in non-blocking mode (O_NONBLOCK)
     // A library preloaded into the program handles SIGWINCH without
-    // SA_RESTART, so that the signal interrupts a read in progress: give
-    // the steps that signal.  A static program, or one that an emulator
-    // runs, does not load it, and keeps ignoring the signal.
-    bool handler_interrupts_reads = false;
+    // SA_RESTART, so that the signal interrupts a read or a write in
+    // progress: give the steps that signal.  A static program, or one that
+    // an emulator runs, does not load it, and keeps ignoring the signal.
+    bool handler_interrupts_calls = false;
+    // Stdout is a pipe that is full when the program starts: its first
+    // write waits until the test reads, and is interrupted by SIGWINCH
+    // first where the handler above is there.
+    bool full_stdout = false;
+    bool nonblocking_stdout = false;  // stdout in non-blocking mode
 };
 
 // Sends each step's input only after its prompt has come through the pipe,
@@ -74,5 +89,10 @@ struct Hazards {
 Outcome run_stepwise(const Executable& program, const std::vector<Step>& steps,
                      Stdout out = Stdout::pipe, const TerminalSetup& terminal = {},
                      const Hazards& hazards = {});
+
+// Starts the program at a terminal and sends it `signal`: `after` its
+// start, or, where `prompt` is given, that long after the prompt arrived.
+Outcome run_signalled_at_terminal(const Executable& program, int signal,
+                                  std::chrono::microseconds after, const std::string& prompt = "");
 
 }  // namespace testing_support
