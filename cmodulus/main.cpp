@@ -4,8 +4,6 @@
 #include "modulus.hpp"
 #include "texts.hpp"
 
-#include <cstdio>
-
 int main()
 {
     console::Program program{"cmodulus"};
@@ -13,7 +11,7 @@ int main()
     const auto [a, b] = program.ask(console::texts::cmodulus_prompt);
 
     const float abs = complex_math::modulus(a, b);
-    std::printf("|%d + %di| = %f.", a, b, static_cast<double>(abs));
+    program.print("|%d + %di| = %f.", a, b, static_cast<double>(abs));
 
     return program.finish();
 }

@@ -3,8 +3,9 @@
 #include "platform.hpp"
 #include "texts.hpp"
 
-#include <cstdio>
+#include <cstdarg>
 #include <cstdlib>
+#include <string>
 
 namespace console {
 namespace {
@@ -60,10 +61,8 @@ template <typename Input>
 IntPair Program::ask_from(Input& input, std::string_view prompt)
 {
     input.before_prompt();
-    std::fwrite(prompt.data(), 1, prompt.size(), stdout);
-    // Some C libraries (wasi-libc's) flush a line end inside fwrite, fail,
-    // and leave nothing for fflush to fail on; the error indicator stays.
-    if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
+    output_.write(prompt);
+    if (!output_.flush()) {
         fail(texts::write_failed);
     }
 
@@ -81,20 +80,30 @@ IntPair Program::ask_from(Input& input, std::string_view prompt)
     return read.pair;
 }
 
+void Program::print(const char* format, ...)
+{
+    std::va_list arguments;
+    va_start(arguments, format);
+    output_.print(format, arguments);
+    va_end(arguments);
+}
+
 void Program::fail(const char* message, bool after_text) const
 {
-    std::fprintf(stderr, "%s%s: %s\n", after_text ? "\n" : "", name_, message);
+    std::string line = after_text ? "\n" : "";
+    ((line += name_) += ": ") += message;
+    line += '\n';
+    static_cast<void>(platform::write_all(platform::standard_error, line.data(), line.size()));
     platform::wait_before_window_closes(false);
     std::exit(EXIT_FAILURE);
 }
 
-int Program::finish() const
+int Program::finish()
 {
-    // A write that failed earlier leaves the error indicator set even when
-    // the final flush has nothing left to write; and some C libraries'
-    // fclose (msvcrt's) reports no failure of the flush that it makes.
-    const bool written = std::fflush(stdout) == 0 && std::ferror(stdout) == 0;
-    if (std::fclose(stdout) != 0 || !written) {
+    // The output closed, written or not, and only then the message: stdout
+    // and stderr may be one file.
+    const bool written = output_.flush();
+    if (!platform::close_output() || !written) {
         fail(texts::write_failed);
     }
     platform::wait_before_window_closes(true);

@@ -5,6 +5,7 @@
 
 #include "input.hpp"
 #include "int_pair.hpp"
+#include "output.hpp"
 
 #include <string_view>
 #include <variant>
@@ -17,17 +18,23 @@ public:
     // STATUS_CONTROL_C_EXIT from here on.
     explicit Program(const char* name);
 
-    // Writes `prompt` and flushes stdout, so that the prompt is visible while
-    // the program waits, then reads an integer pair from stdin.  Input that
-    // does not give two 32-bit integers ends the program with a message.
+    // Writes `prompt` and all before it, so that the prompt is visible
+    // while the program waits, then reads an integer pair from stdin.
+    // Input that does not give two 32-bit integers ends the program with a
+    // message, and so does a prompt that cannot be written.
     [[nodiscard]] IntPair ask(std::string_view prompt);
 
-    // Flushes and closes stdout; returns the exit status for main, or ends
-    // the program with a message when anything written was lost.
+    // Writes `format` with its arguments, as printf does, on stdout, once
+    // the program finishes or asks again.
+    [[gnu::format(printf, 2, 3)]] void print(const char* format, ...);
+
+    // Writes what is left and closes stdout; returns the exit status for
+    // main, or ends the program with a message when anything written was
+    // lost.
     // A program that ends, with its result or a message, in a Windows
     // console window of its own (started by a double click) asks for Enter
     // first, so that the window stays until what it shows has been read.
-    [[nodiscard]] int finish() const;
+    [[nodiscard]] int finish();
 
 private:
     template <typename Input>
@@ -40,6 +47,7 @@ private:
 
     const char* name_;
     bool prompt_shown_;  // stdout shows on the terminal that stderr does
+    Output output_;
     std::variant<StdioInput, TerminalInput> input_;
 };
 

@@ -58,6 +58,21 @@ std::size_t bytes_waiting()
     return 0;
 }
 
+// Through stdio, whose text mode writes each line end as CR LF, the
+// platform's own; no signal interrupts a write here.  The error indicator
+// keeps a failure that an earlier flush met.
+bool write_all(int fd, const char* data, std::size_t size)
+{
+    std::FILE* const stream = fd == standard_error ? stderr : stdout;
+    return std::fwrite(data, 1, size, stream) == size && std::fflush(stream) == 0 &&
+           std::ferror(stream) == 0;
+}
+
+bool close_output()
+{
+    return std::fclose(stdout) == 0;
+}
+
 Shown terminal_echo()
 {
     return Shown::everything;

@@ -8,7 +8,6 @@
 #include "texts.hpp"
 
 #include <cstdint>
-#include <cstdio>
 
 int main()
 {
@@ -17,7 +16,7 @@ int main()
     const auto [sx, sy] = program.ask(console::texts::centre_prompt);
     const auto [ax, ay] = program.ask(console::texts::vertex_prompt);
 
-    std::printf("A [%d, %d]\n", ax, ay);
+    program.print("A [%d, %d]\n", ax, ay);
 
     // Each vertex is turned from the stored offset of the previous one, so
     // the rounding of every step carries into the next.  The differences are
@@ -26,7 +25,7 @@ int main()
     double vy = static_cast<double>(std::int64_t{ay} - sy);
     for (char letter = 'B'; letter <= 'H'; ++letter) {
         const auto [nextX, nextY] = complex_math::turned_45_degrees(vx, vy);
-        std::printf("%c [%.3f, %.3f]\n", letter, nextX + sx, nextY + sy);
+        program.print("%c [%.3f, %.3f]\n", letter, nextX + sx, nextY + sy);
         vx = nextX;
         vy = nextY;
     }

@@ -6,8 +6,6 @@
 #include "modulus.hpp"
 #include "texts.hpp"
 
-#include <cstdio>
-
 int main()
 {
     console::Program program{"trigform"};
@@ -16,8 +14,8 @@ int main()
 
     const float c = complex_math::modulus(a, b);
     const float alfa = complex_math::argument_degrees(a, b);
-    std::printf("%d+i*%d = %.2f*(cos(%.2f)+i*sin(%.2f))", a, b, static_cast<double>(c),
-                static_cast<double>(alfa), static_cast<double>(alfa));
+    program.print("%d+i*%d = %.2f*(cos(%.2f)+i*sin(%.2f))", a, b, static_cast<double>(c),
+                  static_cast<double>(alfa), static_cast<double>(alfa));
 
     return program.finish();
 }
