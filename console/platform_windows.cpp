@@ -26,8 +26,14 @@ BOOL WINAPI exit_at_break(DWORD event)
 
 // Whether the program has a console window of its own, as when it was
 // started by a double click: then the window closes when the program ends.
+// Under wine at a Unix terminal the program is alone on its console too,
+// but the terminal stays: wine is told by what its ntdll exports.
 bool own_console_window()
 {
+    const HMODULE ntdll = ::GetModuleHandleA("ntdll.dll");
+    if (ntdll != nullptr && ::GetProcAddress(ntdll, "wine_get_version") != nullptr) {
+        return false;
+    }
     DWORD processes[2];
     return ::GetConsoleProcessList(processes, 2) == 1;
 }

@@ -374,6 +374,21 @@ void expect_full_disk_is_an_error(InputDrawer any_input)
                                           testing_support::Stdout::dev_full);
 }
 
+// Past a file-size limit a program is ended by SIGXFSZ, with no message,
+// 128 + 25 in the shell, as Unix programs are, and the WebAssembly
+// launcher ends with the same status.
+inline void expect_file_size_limit_ends_the_program()
+{
+    if (program.platform == testing_support::Platform::windows) {
+        GTEST_SKIP() << "a file-size limit is a Unix process's, which Windows does not have";
+    }
+    std::mt19937 random{testing_support::seed};
+    const testing_support::Outcome got = testing_support::run(
+        program, testing_support::any_pair(random), testing_support::Stdout::size_limited);
+    EXPECT_EQ(got.err, "");
+    EXPECT_EQ(got.status, 128 + SIGXFSZ);
+}
+
 inline void expect_closed_stdout_is_an_error(const Dialogue& dialogue)
 {
     if (program.platform == testing_support::Platform::webassembly) {
@@ -454,6 +469,10 @@ inline void expect_closed_stdout_is_an_error(const Dialogue& dialogue)
     TEST(Suite, FullDiskIsAnError)                                                              \
     {                                                                                           \
         suite::expect_full_disk_is_an_error(suite::any_input);                                  \
+    }                                                                                           \
+    TEST(Suite, FileSizeLimitEndsTheProgram)                                                    \
+    {                                                                                           \
+        suite::expect_file_size_limit_ends_the_program();                                       \
     }                                                                                           \
     TEST(Suite, ClosedStdoutIsAnError)                                                          \
     {                                                                                           \

@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <termios.h>
@@ -15,6 +16,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <stdexcept>
 #include <thread>
@@ -119,6 +121,7 @@ struct Exec {
 [[noreturn]] void exec_child(const Exec& exec, int in, int out, int err, Stdout mode)
 {
     std::signal(SIGPIPE, SIG_DFL);
+    std::signal(SIGXFSZ, SIG_DFL);
     ::dup2(in, STDIN_FILENO);
     ::dup2(err, STDERR_FILENO);
     switch (mode) {
@@ -137,6 +140,12 @@ struct Exec {
     case Stdout::closed:
         ::close(STDOUT_FILENO);
         break;
+    case Stdout::size_limited: {
+        const rlimit none{0, 0};
+        ::dup2(out, STDOUT_FILENO);
+        ::setrlimit(RLIMIT_FSIZE, &none);
+        break;
+    }
     }
     if (exec.nonblocking_stdin) {
         ::fcntl(STDIN_FILENO, F_SETFL, ::fcntl(STDIN_FILENO, F_GETFL) | O_NONBLOCK);
@@ -371,6 +380,15 @@ private:
             fill(out_write);
         }
 
+        // A file of its own, which goes when it is closed.
+        if (mode == Stdout::size_limited) {
+            std::string name = (std::filesystem::temp_directory_path() / "output-XXXXXX").string();
+            out_write = ::mkstemp(name.data());
+            if (!out_write.open()) {
+                system_error("mkstemp");
+            }
+            ::unlink(name.c_str());
+        }
         pid_ = ::fork();
         if (pid_ < 0) {
             system_error("fork");

@@ -29,12 +29,13 @@ struct Outcome {
 void PrintTo(const Outcome& outcome, std::ostream* os);
 
 enum class Stdout {
-    pipe,      // captured in Outcome::out
-    dev_full,  // every write fails with ENOSPC
-    closed,    // file descriptor 1 is not open
-    terminal,  // stdin, stdout and stderr are one pseudo-terminal, and
-               // Outcome::out is all that it showed, the echo of the input
-               // too (but see TerminalSetup::stdout_redirected)
+    pipe,          // captured in Outcome::out
+    dev_full,      // every write fails with ENOSPC
+    closed,        // file descriptor 1 is not open
+    size_limited,  // a file, past a file-size limit of 0 bytes (RLIMIT_FSIZE)
+    terminal,      // stdin, stdout and stderr are one pseudo-terminal, and
+                   // Outcome::out is all that it showed, the echo of the input
+                   // too (but see TerminalSetup::stdout_redirected)
 };
 
 // Sends all of `input` at once, then closes the program's stdin.

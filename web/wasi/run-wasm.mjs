@@ -9,10 +9,13 @@
 // The program's stdin, stdout and stderr are this process's own, read and
 // written synchronously.  A read waits until input arrives, as a read at a
 // terminal or from a pipe does (Node's own node:wasi fails one that finds a
-// pipe empty); a write that fails is the program's to report; and the
-// program's exit status is this process's.  A read that a signal
+// pipe empty); a write that fails is the program's to report, but one past
+// a file-size limit, where SIGXFSZ would end a native program, ends the
+// launcher with the status that a shell shows for that signal, 153; and
+// the program's exit status is this process's.  A read that a signal
 // interrupted is made again, and a non-blocking stdin is waited for.
 import { readFileSync, readSync, writeSync, fstatSync } from "node:fs";
+import { constants } from "node:os";
 import { isatty } from "node:tty";
 import { Fd, WASI, wasi } from "@bjorn3/browser_wasi_shim";
 import { pollOneoff } from "./poll-oneoff.js";
@@ -22,7 +25,7 @@ const pause = new Int32Array(new SharedArrayBuffer(4));
 
 // What a failed call's Node error code is as a WASI errno.
 const errnos = { EAGAIN: wasi.ERRNO_AGAIN, EBADF: wasi.ERRNO_BADF, EPIPE: wasi.ERRNO_PIPE,
-                 ENOSPC: wasi.ERRNO_NOSPC, EFBIG: wasi.ERRNO_FBIG };
+                 ENOSPC: wasi.ERRNO_NOSPC };
 const errno = (error) => errnos[error.code] ?? wasi.ERRNO_IO;
 
 const everyRight = (1n << 30n) - 1n;
@@ -95,6 +98,12 @@ class HostFd extends Fd {
             try {
                 written += writeSync(this.fd, data, written, data.length - written);
             } catch (error) {
+                // Past a file-size limit a native program is ended by
+                // SIGXFSZ, which Node.js ignores: the launcher ends with
+                // the status that a shell shows for it.
+                if (error.code === "EFBIG") {
+                    process.exit(128 + constants.signals.SIGXFSZ);
+                }
                 if (error.code !== "EAGAIN") {
                     return { ret: errno(error), nwritten: written };
                 }
