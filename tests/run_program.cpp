@@ -221,7 +221,7 @@ public:
             }
             std::array<pollfd, 4> fds{{{out_.get(), POLLIN, 0},
                                        {err_.get(), POLLIN, 0},
-                                       {pending_.empty() ? -1 : in_.get(), POLLOUT, 0},
+                                       {may_feed() ? in_.get() : -1, POLLOUT, 0},
                                        {exited_ ? -1 : exit_.get(), POLLIN, 0}}};
             const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(left).count() + 1;
             if (::poll(fds.data(), fds.size(), static_cast<int>(ms)) < 0) {
@@ -454,6 +454,7 @@ private:
     void start_at_terminal(const Exec& exec, const TerminalSetup& terminal)
     {
         out_terminal_ = !terminal.stdout_redirected;
+        echoes_ = terminal.echo;
         Fd& shown = out_terminal_ ? out_ : err_;
         shown = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
         if (!shown.open() || ::grantpt(shown.get()) != 0 || ::unlockpt(shown.get()) != 0) {
@@ -563,10 +564,30 @@ private:
         }
     }
 
+    // What the terminal has shown so far: the echo and what the program
+    // wrote there.
+    [[nodiscard]] const std::string& shown() const
+    {
+        return out_terminal_ ? outcome_.out : outcome_.err;
+    }
+
+    // Whether input may go to the program now.  At a terminal that echoes,
+    // the keys go in pieces, each only once the terminal has shown at least
+    // the echo of the piece before: a terminal that gets keys faster than
+    // its echo is read drops echoes (and, in a full line, keys), which a
+    // busy machine would show.
+    [[nodiscard]] bool may_feed() const { return !pending_.empty() && shown().size() >= echo_due_; }
+
     void feed()
     {
-        const ssize_t put = ::write(in_.get(), pending_.data(), pending_.size());
+        const std::size_t piece =
+            echoes_ ? std::min<std::size_t>(pending_.size(), 256) : pending_.size();
+        const ssize_t put = ::write(in_.get(), pending_.data(), piece);
         if (put > 0) {
+            if (echoes_) {
+                echo_due_ = shown().size() + least_echo(std::string_view{pending_}.substr(
+                                                 0, static_cast<std::size_t>(put)));
+            }
             pending_.erase(0, static_cast<std::size_t>(put));
         } else if (put < 0 && errno != EAGAIN && errno != EINTR) {
             // The program closed its stdin (or ended): the rest is not wanted.
@@ -575,10 +596,25 @@ private:
         }
     }
 
+    // The least that a terminal in its default settings shows of `keys`:
+    // each printable character itself, each line end as "\r\n"; other keys
+    // show as more, or, as Ctrl-D, as nothing.
+    static std::size_t least_echo(std::string_view keys)
+    {
+        std::size_t shown = 0;
+        for (const char key : keys) {
+            shown +=
+                key == '\n' ? 2 : (static_cast<unsigned char>(key) >= ' ' && key != '\x7f' ? 1 : 0);
+        }
+        return shown;
+    }
+
     Fd in_;
     Fd out_;
     Fd err_;
-    Fd exit_;  // the program's pidfd, readable once it has exited
+    bool echoes_ = false;       // at a terminal, whether it echoes the keys
+    std::size_t echo_due_ = 0;  // how much it must have shown before more keys go
+    Fd exit_;                   // the program's pidfd, readable once it has exited
     bool exited_ = false;
     bool out_terminal_ = true;  // at a terminal, whether stdout is the terminal
     Fd slave_;                  // at a terminal, the slave side, which the test keeps open too
