@@ -92,15 +92,16 @@ export async function open(width, hash = "", { height = 900, language = defaultL
     await page.goto(`${address}${hash}`);
     // The language as the page remembers it, set for the page to read as
     // it starts (the switch itself has a test of its own): a click on the
-    // switch could come before or after the page's script takes it over.
-    if (await page.locator("html").getAttribute("lang") !== language) {
+    // switch could come before or after the page's script takes it over,
+    // and the page's own lang is its default's until the script runs.
+    const stored = await page.evaluate(() => localStorage.getItem("language"));
+    if ((stored ?? defaultLanguage) !== language) {
         await page.evaluate((code) => localStorage.setItem("language", code), language);
         await page.reload();
     }
-    const lang = await page.locator("html").getAttribute("lang");
-    if (lang !== language) {
-        throw new Error(`the page is in "${lang}", not in "${language}"`);
-    }
+    await page.waitForFunction((code) => document.documentElement.lang === code, language).catch(async () => {
+        throw new Error(`the page is in "${await page.locator("html").getAttribute("lang")}", not in "${language}"`);
+    });
     return page.locator(`section[data-program="${program}"]`);
 }
 

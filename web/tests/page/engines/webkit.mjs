@@ -83,6 +83,7 @@ export async function launch({ offline }) {
     let server = null;
     let driver = null;
     let launched = "";
+    let current = null;  // the settings that the browser was started with
     // The viewport asked for, the window's frame around it, and whether
     // the page is in an iframe.
     let size = { width: 1280, height: 900 };
@@ -104,6 +105,7 @@ export async function launch({ offline }) {
     // session that hangs as it is made), the driver and all that it
     // started are killed and it is tried again.
     async function start(settings) {
+        current = settings;
         for (let attempt = 1; ; attempt += 1) {
             await stop();
             try {
@@ -159,6 +161,25 @@ export async function launch({ offline }) {
 
     const actions = () => driver.actions({ async: true });
 
+    // Goes to `url`.  A navigation that the driver fails with an error of
+    // its own, with no words (WebKitWebDriver's, at times, on a busy
+    // machine), is made again in a browser started anew, twice at most.
+    async function navigate(url) {
+        for (let attempt = 1; ; attempt += 1) {
+            try {
+                await driver.get(url);
+                return;
+            } catch (error) {
+                if (attempt === 3 || error.name !== "WebDriverError" || error.message !== "") {
+                    throw error;
+                }
+                const wasFramed = framed;
+                await start(current);
+                framed = wasFramed;
+            }
+        }
+    }
+
     return {
         async configure(wanted) {
             const { serviceWorkers, ...settings } = wanted;
@@ -170,14 +191,14 @@ export async function launch({ offline }) {
         async goto(url) {
             framed = size.width < narrowest && url !== "about:blank";
             if (!framed) {
-                await driver.get(url);
+                await navigate(url);
                 return;
             }
             const frame = join(home, "frame.html");
             writeFileSync(frame, `<!DOCTYPE html>\n<html><head><meta charset="utf-8"><title>${size.width} px</title></head>` +
                 `<body style="margin:0; overflow:hidden"><iframe src="${url.replaceAll('"', "&quot;")}" title="page" ` +
                 `style="display:block; border:0; width:${size.width}px; height:${size.height}px"></iframe></body></html>\n`);
-            await driver.get(pathToFileURL(frame).href);
+            await navigate(pathToFileURL(frame).href);
             await driver.switchTo().frame(0);
         },
         async reload() {
