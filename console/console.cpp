@@ -3,9 +3,11 @@
 #include "platform.hpp"
 #include "texts.hpp"
 
+#include <algorithm>
+#include <array>
 #include <cstdarg>
+#include <cstdio>
 #include <cstdlib>
-#include <string>
 
 namespace console {
 namespace {
@@ -90,10 +92,14 @@ void Program::print(const char* format, ...)
 
 void Program::fail(const char* message, bool after_text) const
 {
-    std::string line = after_text ? "\n" : "";
-    ((line += name_) += ": ") += message;
-    line += '\n';
-    static_cast<void>(platform::write_all(platform::standard_error, line.data(), line.size()));
+    std::array<char, 256> line{};
+    const int length = std::snprintf(line.data(), line.size(), "%s%s: %s\n", after_text ? "\n" : "",
+                                     name_, message);
+    if (length > 0) {
+        static_cast<void>(
+            platform::write_all(platform::standard_error, line.data(),
+                                std::min(static_cast<std::size_t>(length), line.size() - 1)));
+    }
     platform::wait_before_window_closes(false);
     std::exit(EXIT_FAILURE);
 }
