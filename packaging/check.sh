@@ -8,11 +8,11 @@
 # what each holds: the programs, the manual pages and the licence where
 # its platform keeps them, statically linked programs in the tarballs,
 # Windows' own DLLs alone and plain-ASCII manuals in the zip, the web
-# page's files in its zip.  Each is unpacked into UNPACKED (a temporary
+# page's files in its zip, the source tree alone in the source tarball.  Each is unpacked into UNPACKED (a temporary
 # folder, removed at the end, unless given) as its user would, without
 # installing it: UNPACKED/deb-amd64, deb-arm64, rpm-x86_64, rpm-aarch64,
-# tarball-x86_64, tarball-aarch64, windows and web, each holding the
-# package's files.  Needs what .ci/run installs; run as root, lintian runs
+# tarball-x86_64, tarball-aarch64, windows, web and source, each holding
+# the package's files.  Needs what .ci/run installs; run as root, lintian runs
 # as the user nobody, as it asks to be run.
 set -euo pipefail
 if (($# < 1 || $# > 2)); then
@@ -140,4 +140,14 @@ for program in "${programs[@]}"; do
     test -f "$top/site/programs/$program.wasm" || fail "the web zip lacks $program.wasm"
     grep -q "id=\"$program-program\"" "$top/dizidarodaz-tools.html" || fail "the single file lacks $program"
 done
+for tarball in "$dist"/*.tar.gz; do
+    [[ $tarball == *-Linux-* ]] || unpack "$tarball" source
+done
+top=$(echo "$unpacked"/source/*)
+for file in LICENSE README.md CMakeLists.txt CMakePresets.json programs.txt; do
+    test -f "$top/$file" || fail "the source tarball lacks $file"
+done
+if [[ -e $top/build || -e $top/dist || -e $top/.git ]]; then
+    fail "the source tarball holds a build, the downloads or git's files"
+fi
 echo "the packages are as their systems expect"

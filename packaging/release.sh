@@ -4,8 +4,8 @@
 #   packaging/release.sh
 #
 # the .debs for amd64, arm64, armhf and i386; the .rpms for x86_64 and
-# aarch64; the static tarballs for x86_64 and aarch64; the win64 zip; and
-# the web site as a zip.  Each is built from scratch in build/dist/PRESET,
+# aarch64; the static tarballs for x86_64 and aarch64; the win64 zip; the
+# web site as a zip; and the source, as the commit's tree holds it.  Each is built from scratch in build/dist/PRESET,
 # all of them at once, sharing the machine's processors, and the files are
 # the same, byte for byte, on every run with the same SOURCE_DATE_EPOCH (by
 # default the time of the last commit).  Needs what .ci/run installs.
@@ -64,6 +64,14 @@ for download in "${downloads[@]}"; do
     fi
 done
 ((failed == 0)) || exit 1
+
+# The source, from the commit's tree (the tag's, for a release), for
+# distributions and source-based package managers: git archive, whose
+# files carry the commit's time, compressed without a name or a time.
+name=$(sed -n 's/^project(\([a-z-]*\)$/\1/p' CMakeLists.txt)
+version=$(sed -n 's/^ *VERSION \([0-9.]*\)$/\1/p' CMakeLists.txt)
+git archive --format=tar --prefix="$name-$version/" HEAD | gzip -9n >"dist/$name-$version.tar.gz"
+echo "built the source tarball"
 
 (cd dist && sha256sum -- * >SHA256SUMS)
 echo "dist/:"
