@@ -118,9 +118,16 @@ done
 unpack "$dist"/*-win64.zip windows
 top=$(echo "$unpacked"/windows/*)
 test -f "$top/LICENSE.txt" || fail "the zip lacks LICENSE.txt"
-# README.txt with CR LF line ends throughout, as Notepad expects.
+# README.txt with CR LF line ends throughout, as Notepad expects, and each
+# heading's underline as long as the heading.
 test "$(grep -c $'\r$' "$top/README.txt")" = "$(wc -l <"$top/README.txt")" ||
     fail "the zip's README.txt does not end every line with CR LF"
+underlines() {
+    tr -d '\r' <"$1" | awk 'previous != "" && /^(=+|-+)$/ && length($0) != length(previous) {
+        print "\"" previous "\" is underlined with " length($0) " characters"; bad = 1 }
+        { previous = $0 } END { exit bad }'
+}
+underlines "$top/README.txt" || fail "the zip's README.txt has an underline of another length than its heading"
 for program in "${programs[@]}"; do
     # The manual as plain ASCII, which Notepad and `type` show right.
     if LC_ALL=C grep -q '[^[:print:][:space:]]' "$top/$program.txt"; then
@@ -136,6 +143,7 @@ for file in dizidarodaz-tools.html README.txt LICENSE LICENSE-browser_wasi_shim-
     LICENSE-browser_wasi_shim-APACHE site/index.html site/page.js site/service-worker.js; do
     test -f "$top/$file" || fail "the web zip lacks $file"
 done
+underlines "$top/README.txt" || fail "the web zip's README.txt has an underline of another length than its heading"
 for program in "${programs[@]}"; do
     test -f "$top/site/programs/$program.wasm" || fail "the web zip lacks $program.wasm"
     grep -q "id=\"$program-program\"" "$top/dizidarodaz-tools.html" || fail "the single file lacks $program"
