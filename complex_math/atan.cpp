@@ -29,21 +29,24 @@
 // So the fast path is within 48u^2, less than 64u^2 = 2^-100, relative;
 // the rounding test assumes 2^-97, more than ten times as much.
 //
-// Accurate path (ulp = 2^-256): y = x, or 1/x within 1 ulp.  Halving the
-// angle, tan(a/2) = tan a / (1 + sqrt(1 + tan^2 a)), until t < 2^-7 takes
-// at most eight steps.  The first step for x > 1, tan(a/2) =
-// 1 / (y + sqrt(1 + y^2)), leaves t within 4.5 ulp; each further step
-// multiplies the error it is given by at most 1/2 (the slope of
-// tan a -> tan(a/2) is at most 1/2) and adds less than 1.4 ulp (the
+// Accurate path, at 32 F bits after the point (ulp = 2^(-32 F)): y = x, or
+// 1/x within 1 ulp.  Halving the angle, tan(a/2) = tan a / (1 + sqrt(1 +
+// tan^2 a)), until t < 2^-7 takes at most eight steps.  The first step for
+// x > 1, tan(a/2) = 1 / (y + sqrt(1 + y^2)), leaves t within 4.5 ulp; each
+// further step multiplies the error it is given by at most 1/2 (the slope
+// of tan a -> tan(a/2) is at most 1/2) and adds less than 1.4 ulp (the
 // square root and the division truncate), so t stays within 4.5 ulp.  The
-// series to the first term below 2^-256 adds at most 2 ulp a term over at
-// most 19 terms, and undoing the halvings multiplies the error by 2^8:
-// within 43 * 2^8 < 2^14 ulp = 2^-242, which is below 2^-215
-// relative for atan x >= 2^-27.  Rounding that value to nearest gives the
-// correctly rounded result unless atan x lies within 2^-162 of an ulp of a
-// midpoint between two doubles.  The exact atan x is never a midpoint (it
-// is transcendental for x != 0), and the closest of the 2^58 doubles in
-// this range is expected about 2^-58 of an ulp from one, far from that.
+// series to the first term below one ulp adds at most 2 ulp a term over at
+// most 32 F / 14 + 1 terms, and undoing the halvings multiplies the error
+// by 2^8: within E = 2^8 (5 + 2 (32 F / 14 + 1)) ulp, 43 * 2^8 < 2^14 ulp
+// at 256 bits.  Like the fast path, it tests its own rounding: where the
+// value less E and the value plus E round to the same double, that double
+// is the correctly rounded result.  Where they do not, atan x lies within
+// 2 E ulp of a midpoint between two doubles, and the path goes on with
+// four times the bits (Ziv's strategy, which ends because atan x, being
+// transcendental for x != 0, is never a midpoint): 256, 1024, then 4096
+// bits, which decides unless atan x lies within 2^-4060 of an ulp of a
+// midpoint; there, the last level's nearest double is the result.
 
 #include "atan.hpp"
 
@@ -159,7 +162,8 @@ namespace fp = fixed_point;
 // tan(a/2) from tan a.
 fp::Fixed half_angle(const fp::Fixed& tangent)
 {
-    return tangent / (fp::one() + fp::square_root(fp::one() + tangent * tangent));
+    const std::size_t f = fp::fraction_limbs(tangent);
+    return tangent / (fp::one(f) + fp::square_root(fp::one(f) + tangent * tangent));
 }
 
 // atan t by its Taylor series, for 0 <= t < 2^-7: the terms alternate, so
@@ -169,12 +173,44 @@ fp::Fixed atan_series(const fp::Fixed& t)
     const fp::Fixed square = t * t;
     fp::Fixed power = t;
     fp::Fixed positive = t;
-    fp::Fixed negative;
+    fp::Fixed negative = fp::zero(fp::fraction_limbs(t));
     for (std::uint32_t n = 1; !power.is_zero(); ++n) {
         power = power * square;
         (n % 2 == 1 ? negative : positive) += power / (2 * n + 1);
     }
     return positive - negative;
+}
+
+// atan x with `f` limbs after the point, within error_ulps(f) ulps, for
+// 2^-27 <= x <= 2^53.
+fp::Fixed atan_fixed(double x, std::size_t f)
+{
+    fp::Fixed t;
+    int halvings = 0;
+    if (x <= 1) {
+        t = fp::from_double(f, x);
+    } else {
+        // tan(atan(x)/2) = 1 / (y + sqrt(1 + y^2)), y = 1/x
+        const fp::Fixed y = fp::one(f) / fp::from_double(f, x);
+        t = fp::one(f) / (y + fp::square_root(fp::one(f) + y * y));
+        halvings = 1;
+    }
+    fp::Fixed limit = fp::zero(f);
+    limit.set_bit(fp::fraction_bits(limit) - 7);
+    for (; !(t < limit); ++halvings) {
+        t = half_angle(t);
+    }
+    fp::Fixed angle = atan_series(t);
+    for (int k = 0; k < halvings; ++k) {
+        angle += angle;
+    }
+    return angle;
+}
+
+// The bound E of the error analysis above, in ulps, for `f` limbs.
+constexpr std::uint32_t error_ulps(std::size_t f)
+{
+    return static_cast<std::uint32_t>(256 * (5 + 2 * (32 * f / 14 + 1)));
 }
 
 }  // namespace
@@ -202,31 +238,21 @@ DoubleDouble fast(double x)
     return inverted ? add(half_pi, negate(atan_y)) : atan_y;
 }
 
-double accurate(double x)
+double accurate(double x, int bits)
 {
-    fp::Fixed t;
-    int halvings = 0;
-    if (x <= 1) {
-        t = fp::from_double(x);
-    } else {
-        // tan(atan(x)/2) = 1 / (y + sqrt(1 + y^2)), y = 1/x
-        const fp::Fixed y = fp::one() / fp::from_double(x);
-        t = fp::one() / (y + fp::square_root(fp::one() + y * y));
-        halvings = 1;
+    // The limbs after the point, from those of `bits`, four times as many
+    // each time that the rounding test cannot decide.
+    for (std::size_t f = static_cast<std::size_t>(bits) / 32;; f *= 4) {
+        const fp::Fixed angle = atan_fixed(x, f);
+        const fp::Fixed error = fp::ulps(f, error_ulps(f));
+        const double low = fp::to_nearest_double(angle - error);
+        if (low == fp::to_nearest_double(angle + error)) {
+            return low;
+        }
+        if (f == fp::most_fraction_limbs) {
+            return fp::to_nearest_double(angle);
+        }
     }
-    const fp::Fixed limit = [] {
-        fp::Fixed n;
-        n.set_bit(fp::fraction_bits - 7);
-        return n;
-    }();
-    for (; !(t < limit); ++halvings) {
-        t = half_angle(t);
-    }
-    fp::Fixed angle = atan_series(t);
-    for (int k = 0; k < halvings; ++k) {
-        angle += angle;
-    }
-    return fp::to_nearest_double(angle);
 }
 
 }  // namespace atan_paths

@@ -23,9 +23,10 @@ inline constexpr double fast_error_bound = 0x1p-97;
 // atan(x) in double-double, within fast_error_bound relative.
 [[nodiscard]] double_double::DoubleDouble fast(double x);
 
-// atan(x) rounded to the nearest double, from a fixed-point value within
-// 2^-215 relative.
-[[nodiscard]] double accurate(double x);
+// atan(x) rounded to the nearest double, from fixed-point values with as
+// many bits as its rounding test needs to decide it (atan.cpp says how),
+// the first with `bits` after the point: 256, 1024 or 4096.
+[[nodiscard]] double accurate(double x, int bits = 256);
 
 }  // namespace atan_paths
 }  // namespace complex_math

@@ -13,9 +13,12 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <fstream>
 #include <limits>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -158,58 +161,44 @@ TEST(Atan, QuotientsOfTrigformsFormAreCorrectlyRounded)
 }
 
 // Doubles whose arctangent lies very close to a midpoint between two
-// doubles, found by find_hard_atan_cases: those near x^3/3 crossing an odd
-// multiple of half an ulp (tiny x) and near 1/x doing so below pi/2 (huge
-// x) mostly need the accurate path; the rest are the closest of random
-// searches.
-const double hard_cases[] = {
-    0x1.d12ed0af1a27fp-27,  // 2^-54.3 ulp from a midpoint
-    0x1.250bfe1b082f5p-26,  // 2^-53.5 ulp from a midpoint
-    0x1.a6a58d55e307dp-26,  // 2^-52.7 ulp from a midpoint
-    0x1.f51a62037e957p-26,  // 2^-53.0 ulp from a midpoint
-    0x1.0a402fcc79299p-25,  // 2^-54.3 ulp from a midpoint
-    0x1.3bacd6561ff5fp-25,  // 2^-53.3 ulp from a midpoint
-    0x1.61246d6ad9afp-25,   // 2^-52.6 ulp from a midpoint
-    0x1.8000000000003p-25,  // 2^-50.6 ulp from a midpoint
-    0x1.9a907c24108eap-25,  // 2^-51.3 ulp from a midpoint
-    0x1.b2133770c88dap-25,  // 2^-49.9 ulp from a midpoint
-    0x1.c74847a112b6ap-25,  // 2^-55.0 ulp from a midpoint
-    0x1.daadd3a1416c6p-25,  // 2^-50.4 ulp from a midpoint
-    0x1.ec9baf60b9f86p-25,  // 2^-49.1 ulp from a midpoint
-    0x1.fd51bf2069fedp-25,  // 2^-49.4 ulp from a midpoint
-    0x1.49ff16b9c1e3ep+52,  // 2^-56.3 ulp from a midpoint
-    0x1.20538781986c3p+51,  // 2^-54.4 ulp from a midpoint
-    0x1.70e83d4441252p+50,  // 2^-53.8 ulp from a midpoint
-    0x1.0f340846f421fp+50,  // 2^-53.0 ulp from a midpoint
-    0x1.acd4eca5ab299p+49,  // 2^-51.7 ulp from a midpoint
-    0x1.6295c2ef15817p+49,  // 2^-53.6 ulp from a midpoint
-    0x1.2e40ef52b14bep+49,  // 2^-51.9 ulp from a midpoint
-    0x1.0761e5d7c275dp+49,  // 2^-50.8 ulp from a midpoint
-    0x1.50950c2625ef4p-6,   // 2^-20.3 ulp from a midpoint
-    0x1.2383364d78c44p-23,  // 2^-19.0 ulp from a midpoint
-    0x1.b3130c3b2f51p+22,   // 2^-17.0 ulp from a midpoint
-    0x1.6c54aa775c5e5p-3,   // 2^-17.0 ulp from a midpoint
-    0x1.0ce8d3ecfd032p+29,  // 2^-16.7 ulp from a midpoint
-    0x1.2a9228546ada4p-1,   // 2^-15.8 ulp from a midpoint
-    0x1.89cb0138a3c4fp-2,   // 2^-20.8 ulp from a midpoint
-    0x1.47ede1cbb9dd9p+0,   // 2^-18.5 ulp from a midpoint
-    0x1.4e18cd61de98ap+0,   // 2^-17.8 ulp from a midpoint
-    0x1.9ba5f1ec86d4cp-1,   // 2^-15.5 ulp from a midpoint
-    0x1.6f9164ed4bb86p-1,   // 2^-15.4 ulp from a midpoint
-    0x1.461e3717d344p+0,    // 2^-15.1 ulp from a midpoint
-};
+// doubles, as find_hard_atan_cases writes them to hard_atan_cases.txt (a
+// double and how close, a line; # starts a comment): those near x^3/3
+// crossing an odd multiple of half an ulp (tiny x) and near 1/x doing so
+// below pi/2 (huge x) mostly need the accurate path; the rest are the
+// closest of random searches.
+std::vector<double> hard_cases()
+{
+    std::vector<double> cases;
+    std::ifstream file{HARD_ATAN_CASES};
+    for (std::string line; std::getline(file, line);) {
+        if (!line.empty() && line.front() != '#') {
+            cases.push_back(std::strtod(line.c_str(), nullptr));
+        }
+    }
+    return cases;
+}
+
+TEST(AtanHardCases, AreThere)
+{
+    EXPECT_GE(hard_cases().size(), 20U) << HARD_ATAN_CASES;
+}
 
 class AtanHardCaseTest : public ::testing::TestWithParam<double> {};
 
+// On both sides, and by the accurate path with its chain started at each
+// of its levels, as a value that the level before could not decide would
+// reach them.
 TEST_P(AtanHardCaseTest, IsCorrectlyRoundedOnBothSides)
 {
     const double x = GetParam();
     expect_atan(x);
     expect_atan(-x);
-    expect_correctly_rounded(x, complex_math::atan_paths::accurate(x));
+    for (const int bits : {256, 1024, 4096}) {
+        expect_correctly_rounded(x, complex_math::atan_paths::accurate(x, bits));
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, AtanHardCaseTest, ::testing::ValuesIn(hard_cases),
+INSTANTIATE_TEST_SUITE_P(Table, AtanHardCaseTest, ::testing::ValuesIn(hard_cases()),
                          [](const auto& row) { return "Case" + std::to_string(row.index); });
 
 // |(hi + lo) - atan x| / atan x for the fast path's result, with 200-bit

@@ -1,6 +1,6 @@
 // Finds doubles x whose arctangent lies close to a midpoint between two
-// doubles, where rounding to nearest is hardest to decide, and prints them
-// as the rows of the hard-case table in atan_test.cpp.
+// doubles, where rounding to nearest is hardest to decide, and writes them
+// to the data file that atan_test.cpp reads, tests/hard_atan_cases.txt.
 //
 //  - Tiny x, where atan x = x - x^3/3 + ...: as x grows through a binade,
 //    x^3/3 passes each odd multiple of half an ulp of x, and the x nearest
@@ -10,7 +10,7 @@
 //  - Random x over the range, and quotients float(b) / float(a) of random
 //    32-bit a and b as trigform forms them: the closest of many.
 //
-// usage: find_hard_atan_cases > rows   (needs MPFR; takes about a second)
+// usage: find_hard_atan_cases FILE   (needs MPFR; takes about a second)
 
 #include "argument.hpp"
 #include "mpfr_number.hpp"
@@ -132,8 +132,12 @@ void closest_random(std::vector<Candidate>& found, Draw draw, int count, std::si
 
 }  // namespace
 
-int main()
+int main(int argc, char** argv)
 {
+    if (argc != 2) {
+        std::fputs("usage: find_hard_atan_cases FILE\n", stderr);
+        return 2;
+    }
     std::vector<Candidate> found;
     tiny(found);
     huge(found);
@@ -152,7 +156,19 @@ int main()
         },
         100000, 6);
 
-    for (const Candidate& c : found) {
-        std::printf("    %a,  // 2^%.1f ulp from a midpoint\n", c.x, std::log2(c.distance));
+    std::FILE* const file = std::fopen(argv[1], "w");
+    if (file == nullptr) {
+        std::perror(argv[1]);
+        return 1;
     }
+    std::fputs(
+        "# Doubles whose arctangent lies close to a midpoint between two doubles,\n"
+        "# and how close, in ulps of the arctangent: tiny ones, huge ones, and the\n"
+        "# closest of random arguments and of trigform's quotients.  Written by\n"
+        "# find_hard_atan_cases; read by atan_test.\n",
+        file);
+    for (const Candidate& c : found) {
+        std::fprintf(file, "%a 2^%.1f\n", c.x, std::log2(c.distance));
+    }
+    return std::fclose(file) == 0 ? 0 : 1;
 }
