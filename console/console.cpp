@@ -82,6 +82,9 @@ IntPair Program::ask_from(Input& input, std::string_view prompt)
     return read.pair;
 }
 
+// A C variadic function, not a parameter pack: its format attribute has
+// the compiler check every call's arguments against the conversions.
+// NOLINTNEXTLINE(cert-dcl50-cpp)
 void Program::print(const char* format, ...)
 {
     std::va_list arguments;

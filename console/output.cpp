@@ -23,15 +23,16 @@ void Output::print(const char* format, std::va_list arguments)
 {
     std::va_list again;
     va_copy(again, arguments);
-    const int length =
+    const int written =
         std::vsnprintf(kept_.data() + size_, kept_.size() - size_, format, arguments);
-    if (length < 0) {
-        failed_ = true;
-    } else if (static_cast<std::size_t>(length) < kept_.size() - size_) {
-        size_ += static_cast<std::size_t>(length);
-    } else if (flush() && static_cast<std::size_t>(length) < kept_.size()) {
+    const auto length = static_cast<std::size_t>(written);
+    if (written >= 0 && length < kept_.size() - size_) {
+        size_ += length;
+    } else if (written >= 0 && length < kept_.size() && flush()) {
+        // Too long for the room left: written again after what came
+        // before it has gone.
         std::vsnprintf(kept_.data(), kept_.size(), format, again);
-        size_ = static_cast<std::size_t>(length);
+        size_ = length;
     } else {
         failed_ = true;
     }

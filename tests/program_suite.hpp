@@ -287,6 +287,23 @@ inline void expect_next_line_left_for_the_next_reader(const Dialogue& dialogue)
     EXPECT_EQ(pasted.unread, next);
 }
 
+// The terminal's settings as they were after each signal that ends the
+// program, at the moments after `prompt` (or after the start, where it is
+// empty) that are worth a try.
+inline void expect_terminal_settings_kept_at_signals_after(const std::string& prompt)
+{
+    using std::chrono::microseconds;
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGKILL}) {
+        for (const microseconds after : {microseconds{0}, microseconds{300}, microseconds{3000}}) {
+            const testing_support::Outcome got =
+                testing_support::run_signalled_at_terminal(program, signal, after, prompt);
+            EXPECT_TRUE(got.settings_kept)
+                << "signal " << signal << ", " << after.count() << " us after "
+                << (prompt.empty() ? "the start" : "the prompt");
+        }
+    }
+}
+
 // The program never changes the terminal's settings, not even for a
 // moment (a preloaded tcsetattr would end it), so a signal that ends it at
 // any moment leaves them as they were: as it starts, a moment later, and
@@ -307,18 +324,9 @@ inline void expect_terminal_settings_kept_at_any_signal(const Dialogue& dialogue
     const testing_support::Outcome guarded = testing_support::run_stepwise(
         program, steps, testing_support::Stdout::terminal, {.settings_guarded = on_its_own});
     EXPECT_EQ(guarded.status, 0) << ::testing::PrintToString(guarded);
-    using std::chrono::microseconds;
     const std::string first_prompt = testing_support::with_crlf(dialogue.steps.front().prompt);
-    for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGKILL}) {
-        for (const microseconds after : {microseconds{0}, microseconds{300}, microseconds{3000}}) {
-            for (const std::string& prompt : {std::string{}, first_prompt}) {
-                const testing_support::Outcome got =
-                    testing_support::run_signalled_at_terminal(program, signal, after, prompt);
-                EXPECT_TRUE(got.settings_kept)
-                    << "signal " << signal << ", " << after.count() << " us after "
-                    << (prompt.empty() ? "the start" : "the prompt");
-            }
-        }
+    for (const std::string& prompt : {std::string{}, first_prompt}) {
+        expect_terminal_settings_kept_at_signals_after(prompt);
     }
 }
 
