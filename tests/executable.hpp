@@ -35,6 +35,11 @@ struct Executable {
     // `text`, written with line ends "\n", as this program writes it.
     [[nodiscard]] std::string written(std::string_view text) const;
 
+    // Whether the program, started directly, loads the libraries that
+    // LD_PRELOAD names: a dynamically linked program does, a static one
+    // or one that an emulator runs does not.
+    [[nodiscard]] bool takes_preloaded_libraries() const;
+
     friend bool operator==(const Executable&, const Executable&) = default;
 };
 

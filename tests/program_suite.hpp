@@ -209,13 +209,12 @@ inline const HazardRun hazard_runs[] = {
 inline const char* hazard_out_of_reach(const HazardRun& run)
 {
     const bool windows = program.platform == testing_support::Platform::windows;
-    const bool emulated =
-        program.platform == testing_support::Platform::unix_like && program.command.size() > 1;
     if (run.hazards.handler_interrupts_calls && windows) {
         return "a Windows program has no signal handlers to interrupt its reads";
     }
-    if (run.hazards.handler_interrupts_calls && emulated) {
-        return "an emulator runs the program, which cannot load this machine's library";
+    if (run.hazards.handler_interrupts_calls && !program.takes_preloaded_libraries()) {
+        return "the program is linked statically or run by an emulator: it loads no preloaded "
+               "library to install the handler";
     }
     if (run.stdin_kind == testing_support::Stdout::terminal && windows) {
         return "a Windows program reads a console, not a terminal";
@@ -319,10 +318,10 @@ inline void expect_terminal_settings_kept_at_any_signal(const Dialogue& dialogue
     }
     // A launcher (Node.js's for WebAssembly) may set its terminal's modes
     // itself, and restores them: the guard is for a program that runs on
-    // its own.
-    const bool on_its_own = program.command.size() == 1;
-    const testing_support::Outcome guarded = testing_support::run_stepwise(
-        program, steps, testing_support::Stdout::terminal, {.settings_guarded = on_its_own});
+    // its own, and loads it.
+    const testing_support::Outcome guarded =
+        testing_support::run_stepwise(program, steps, testing_support::Stdout::terminal,
+                                      {.settings_guarded = program.takes_preloaded_libraries()});
     EXPECT_EQ(guarded.status, 0) << ::testing::PrintToString(guarded);
     const std::string first_prompt = testing_support::with_crlf(dialogue.steps.front().prompt);
     for (const std::string& prompt : {std::string{}, first_prompt}) {
