@@ -6,7 +6,7 @@ export function killToStart(value, selectionEnd) {
     return { value: value.slice(selectionEnd), cursor: 0 };
 }
 
-// Ctrl-W: the word before the cursor, and the blanks after it, are killed.
+// Ctrl-Backspace: the word before the cursor, and the blanks after it, are killed.
 export function killWordBefore(value, cursor) {
     const start = value.slice(0, cursor).search(/\S*\s*$/);
     return { value: value.slice(0, start) + value.slice(cursor), cursor: start };

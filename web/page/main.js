@@ -1,7 +1,8 @@
 // The page's start-up: a pane for each program (pane.js) with its module
 // (programs.js), the language switch, the programs compiled when the
-// browser is idle, the service worker of the served site, and the links
-// that type a pane's input.
+// browser is idle, the service worker of the served site, the links
+// that type a pane's input, and a question before leaving the page where
+// that would lose work.
 import { Language } from "./language.js";
 import { parseLink } from "./links.js";
 import { Pane } from "./pane.js";
@@ -56,6 +57,15 @@ function start(sections, programs) {
             panes.get(link.program).typeLink(link.line);
         }
     }
+    // Leaving the page, or closing it, asks first where it would lose
+    // work: the browser asks in its own words.
+    window.addEventListener("beforeunload", (event) => {
+        if ([...panes.values()].some((pane) => pane.wouldLoseWork)) {
+            event.preventDefault();
+            event.returnValue = "";  // what older engines look for
+        }
+    });
+
     window.addEventListener("hashchange", followLink);
     followLink();
 }

@@ -48,6 +48,7 @@ function nameParts(pane, t) {
 
 export class Pane {
     #linked = undefined;  // a link's line, typed when the program next waits
+    #resultKept = true;  // the latest result copied, linked or downloaded, or none
 
     // The pane `section` of `program` (its module, programs.js), in
     // `language`.
@@ -94,9 +95,23 @@ export class Pane {
             this.runner.start();
             this.terminal.line.focus();
         });
-        this.copy.addEventListener("click", () => copyTranscript(this.terminal, this.status));
-        this.link.addEventListener("click", (event) => copyLink(event, this.link, this.status));
+        this.copy.addEventListener("click", () => {
+            this.#resultKept = true;
+            copyTranscript(this.terminal, this.status);
+        });
+        this.link.addEventListener("click", (event) => {
+            this.#resultKept = true;
+            copyLink(event, this.link, this.status);
+        });
+        this.view.download.addEventListener("click", () => { this.#resultKept = true; });
         this.status.set("loading", (t) => t.status.loading);
+    }
+
+    // Whether leaving the page would lose the visitor's work here: a line
+    // being typed, a dialogue under way, or a result that has not been
+    // copied, linked or downloaded.
+    get wouldLoseWork() {
+        return this.terminal.line.value !== "" || (this.runner.running && !this.runner.fresh) || !this.#resultKept;
     }
 
     // Every text of the pane, in the visitor's language.
@@ -180,6 +195,7 @@ export class Pane {
         if (status === 0) {
             this.status.set("ended", (w) => `${w.status.finished()} ${w.status.again}`, status);
             this.result = readResult(this.program, stdout, input);
+            this.#resultKept = false;
             this.view.show(this.result, this.language.code);
             this.view.bringIntoView(this.terminal.element);
         } else {

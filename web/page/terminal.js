@@ -4,14 +4,14 @@
 // arrows, Home, End, Delete, Backspace, the clipboard, input methods,
 // dictation).  To the program it is a terminal
 // in canonical mode, with the keys of keys.js: Enter delivers the line
-// with its line end, Ctrl-D the text typed without one, Ctrl-U and Ctrl-W
-// kill, Up and Down recall earlier lines, and Ctrl-C with nothing selected
-// interrupts.  A pasted text is typed as it stands, each line end
+// with its line end, Ctrl-D the text typed without one, Ctrl-U and
+// Ctrl-Backspace kill, Up and Down recall earlier lines, and Ctrl-C with
+// nothing selected interrupts.  A pasted text is typed as it stands, each line end
 // delivering a line.
 import { EditableLine } from "./editable-line.js";
 import { History } from "./history.js";
 import { Transcript } from "./transcript.js";
-import { bindings } from "./keys.js";
+import { bindingOf } from "./keys.js";
 import { killToStart, killWordBefore, paste } from "./line-editing.js";
 
 // The line being typed (editable-line.js), and its cursor:
@@ -199,8 +199,8 @@ export class Terminal {
         if (event.isComposing || event.keyCode === 229) {
             return;
         }
-        const binding = bindings.find(({ matches }) => matches?.(event));
-        if (binding !== undefined && this.#actions[binding.action](event) !== false) {
+        const action = this.#actions[bindingOf(event)?.action];
+        if (action !== undefined && action(event) !== false) {
             event.preventDefault();
         }
     }

@@ -3,35 +3,50 @@
 // programs share; each program's own words are its module's
 // (programs/NAME.js).  What the programs print is theirs and is never
 // translated.
+import { bindings, chordName } from "./keys.js";
 
 export const defaultLanguage = "cs";
 
-// The terminal's keys, each named by what it does in keys.js (`edit`, the
-// keys that any text field has, only here), in the order that the help
-// lists them.
+// What each of the terminal's keys does, by its action in keys.js, which
+// names the keys and lists them in the help's order; and the words that
+// join a binding's keys: "and" for keys that each do their part, "or"
+// for keys that do the same (`either`).
 const keys = {
     cs: {
-        enter: { name: "Enter", does: "odešle řádek" },
-        edit: { name: "←, →, Home, End, Delete a Backspace", does: "jej upravují" },
-        recall: { name: "↑ a ↓", does: "vracejí dřívější řádky" },
-        killToStart: { name: "Ctrl-U", does: "smaže řádek před kurzorem" },
-        killWord: { name: "Ctrl-W", does: "smaže slovo před kurzorem" },
-        endOfInput: { name: "Ctrl-D", does: "pošle, co je napsáno, bez konce řádku, a na začátku řádku ukončí vstup" },
-        interrupt: { name: "Ctrl-C", does: "přeruší program, když není nic vybráno" },
+        and: "a",
+        or: "nebo",
+        enter: "odešle řádek",
+        edit: "jej upravují",
+        recall: "vracejí dřívější řádky",
+        killToStart: "smaže řádek před kurzorem",
+        killWord: "smaže slovo před kurzorem",
+        endOfInput: "pošle, co je napsáno, bez konce řádku, a na začátku řádku ukončí vstup",
+        interrupt: "přeruší program, když není nic vybráno",
     },
     en: {
-        enter: { name: "Enter", does: "sends the line" },
-        edit: { name: "←, →, Home, End, Delete and Backspace", does: "edit it" },
-        recall: { name: "↑ and ↓", does: "recall earlier lines" },
-        killToStart: { name: "Ctrl-U", does: "kills the line before the cursor" },
-        killWord: { name: "Ctrl-W", does: "kills the word before the cursor" },
-        endOfInput: { name: "Ctrl-D", does: "sends what is typed without a line end, and at the start of a line ends the input" },
-        interrupt: { name: "Ctrl-C", does: "interrupts the program when nothing is selected" },
+        and: "and",
+        or: "or",
+        enter: "sends the line",
+        edit: "edit it",
+        recall: "recall earlier lines",
+        killToStart: "kills the line before the cursor",
+        killWord: "kills the word before the cursor",
+        endOfInput: "sends what is typed without a line end, and at the start of a line ends the input",
+        interrupt: "interrupts the program when nothing is selected",
     },
 };
 
+// The keys of `binding`, named and joined: "←, →, Home, End, Delete a
+// Backspace".
+function keyNames({ chords, either }, words) {
+    const names = chords.map(chordName);
+    return names.length === 1 ? names[0]
+        : `${names.slice(0, -1).join(", ")} ${either ? words.or : words.and} ${names.at(-1)}`;
+}
+
 // The keys as a sentence.
-const keyHelp = (words) => `${Object.values(words).map(({ name, does }) => `${name} ${does}`).join("; ")}.`;
+const keyHelp = (words) => `${bindings.map((binding) => `${keyNames(binding, words)} ${words[binding.action]}`)
+    .join("; ")}.`;
 
 export const texts = {
     cs: {
@@ -44,7 +59,6 @@ export const texts = {
             "Programy píší česky bez diakritiky. Obrázek u každého terminálu ukazuje, co program vypsal; bod " +
             "ukáže své souřadnice, když na něj najedete, klepnete nebo se na něj dostanete klávesou Tab. Po " +
             "každém běhu vede „Odkaz“ na jeho vstup.",
-        keys: keys.cs,
         otherLanguage: { code: "en", name: "English" },
         input: (program) => `vstup programu ${program}`,
         runAgain: "Spustit znovu",
@@ -86,7 +100,6 @@ export const texts = {
             "without diacritics. The picture beside each terminal shows what the program printed; a point " +
             "shows its coordinates when you hover over it, tap it or reach it with Tab. After each run, " +
             "“Link” links to its input.",
-        keys: keys.en,
         otherLanguage: { code: "cs", name: "Čeština" },
         input: (program) => `${program} input`,
         runAgain: "Run again",

@@ -18,7 +18,9 @@ const axeSource = createRequire(import.meta.url).resolve("axe-core/axe.min.js");
 
 // The page's address (`url`, the site's or the single file's) and the
 // address of the copy that a test opens instead (`address`).
-export const session = { engine: null, page: null, server: null, url: null, address: null, errors: [] };
+// `leavingAsked` counts the times that the browser asked before it left a
+// page, where its driver reports it (`reportsLeaving`).
+export const session = { engine: null, page: null, server: null, url: null, address: null, errors: [], leavingAsked: 0 };
 
 // What a browser has unless a test asks for more: the light scheme, motion,
 // the browser's own text size, JavaScript, and no service worker where the
@@ -28,7 +30,8 @@ const usual = { colorScheme: "light", reducedMotion: "no-preference", textSize: 
                 serviceWorkers: false };
 
 before(async () => {
-    const { launch, reportsErrors } = await import(`./engines/${engine}.mjs`);
+    const { launch, reportsErrors, reportsLeaving } = await import(`./engines/${engine}.mjs`);
+    session.reportsLeaving = reportsLeaving;
     // An engine whose driver reports no errors gets a copy of the page that
     // records its own (site-copy.mjs), which pageErrors() reads.
     if (!reportsErrors) {
@@ -42,6 +45,7 @@ before(async () => {
     session.reportsErrors = reportsErrors;
     session.engine = await launch({
         onError: (error) => session.errors.push(error),
+        onLeaving: () => { session.leavingAsked += 1; },
         // The site is all there is.
         onRequest: (url) => {
             if (!url.startsWith(session.address) && !/^(data|blob|about):/.test(url)) {

@@ -161,3 +161,39 @@ test(`${program}, the cursor on an empty line`, { timeout }, async () => {
     await look("after the result");
     assert.deepEqual([...problems, ...await pageErrors()], []);
 });
+
+// Leaving the page asks first where it would lose work: a line being
+// typed, a dialogue under way, a result not copied; and only there.
+test(`${program}, leaving the page asks first where work would be lost`, { timeout }, async () => {
+    const pane = await open(1280);
+    await readyToType(pane);
+    // Whether the page asks, as the browser asks it before it leaves.
+    const asks = () => session.page.evaluate(() => {
+        const leaving = new Event("beforeunload", { cancelable: true });
+        window.dispatchEvent(leaving);
+        return leaving.defaultPrevented;
+    });
+    const asked = [];
+    const look = async (when) => asked.push(`${when}: ${await asks()}`);
+    await look("at the prompt");
+    await act(session.page, pane, ["3"], 1280);
+    await look("a number typed");
+    await act(session.page, pane, [program === "dizidarodaz" ? " 4\n" : "\n"], 1280);
+    await look("a line sent, the dialogue under way");
+    await act(session.page, pane, [program === "dizidarodaz" ? "1 1\n" : "4\n", { state: "ended" }], 1280);
+    await look("a result");
+    await pane.locator("[data-testid=copy]").click();
+    await look("the result copied");
+    assert.deepEqual(asked, ["at the prompt: false", "a number typed: true", "a line sent, the dialogue under way: true",
+                             "a result: true", "the result copied: false"]);
+    assert.deepEqual(await pageErrors(), []);
+    // And the browser asks, where its driver tells.
+    await pane.locator("[data-testid=terminal]").click();
+    await act(session.page, pane, ["5"], 1280);
+    assert.equal(await asks(), true);
+    const before = session.leavingAsked;
+    await session.page.goto("about:blank");
+    if (session.reportsLeaving) {
+        assert.equal(session.leavingAsked, before + 1, "the browser did not ask before it left the page");
+    }
+});

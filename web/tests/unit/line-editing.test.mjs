@@ -38,7 +38,7 @@ test("Ctrl-U kills the line before the cursor only", () => {
     assert.deepEqual(killToStart("3 4", 3), { value: "", cursor: 0 });
 });
 
-test("Ctrl-W kills the word before the cursor", () => {
+test("Ctrl-Backspace kills the word before the cursor", () => {
     assert.deepEqual(killWordBefore("3 99", 4), { value: "3 ", cursor: 2 });
     assert.deepEqual(killWordBefore("3 99  ", 6), { value: "3 ", cursor: 2 });
     assert.deepEqual(killWordBefore("3 99 4", 4), { value: "3  4", cursor: 2 });

@@ -3,16 +3,20 @@
 // reduced motion by emulation, the text size through the DevTools
 // protocol), and JavaScript off and service workers on each have a
 // browser context of their own.  The session's context blocks service
-// workers, which would hide the page's requests from the tests.
+// workers, which would hide the page's requests from the tests.  It runs
+// headless, or `headed` in a window of the X server's.
 import { readFile } from "node:fs/promises";
 import { chromium } from "playwright-core";
 import { chromiumPath } from "../../../tools/chromium.mjs";
 
-// The driver reports the page's errors (onError).
+// The driver reports the page's errors (onError), and the question that
+// the browser asks before it leaves a page (onLeaving), which is answered
+// yes, as a visitor who means to leave answers it.
 export const reportsErrors = true;
+export const reportsLeaving = true;
 
-export async function launch({ onError, onRequest, offline }) {
-    const browser = await chromium.launch({ executablePath: chromiumPath() });
+export async function launch({ onError, onRequest, onLeaving = () => {}, offline, headed = false }) {
+    const browser = await chromium.launch({ executablePath: chromiumPath(), headless: !headed });
     const contexts = new Map();
     let page = null;
     let settings = {};
@@ -30,6 +34,10 @@ export async function launch({ onError, onRequest, offline }) {
             opened.on("console", (message) => message.type() === "error" && onError(`console error: ${message.text()}`));
             opened.on("pageerror", (error) => onError(`page error: ${error.message}`));
             opened.on("request", (request) => onRequest(request.url()));
+            opened.on("dialog", (dialog) => {
+                onLeaving();
+                return dialog.accept();
+            });
             contexts.set(key, { context, page: opened, cdp: await context.newCDPSession(opened) });
         }
         return contexts.get(key);

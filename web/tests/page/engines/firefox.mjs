@@ -3,7 +3,8 @@
 // motion, the text size and JavaScript are preferences, set as Firefox
 // starts: a page that asks for others starts Firefox again.  Downloads go
 // to a folder of the browser's own; the clipboard may be read without a
-// paste prompt (the preference that Firefox's own tests use).
+// paste prompt (the preference that Firefox's own tests use).  It runs
+// headless, or `headed` in a window of the X server's.
 import { mkdtemp, rm } from "node:fs/promises";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
@@ -28,10 +29,13 @@ function preferences({ colorScheme, reducedMotion, textSize, javaScript }, downl
     };
 }
 
-// The driver reports the page's errors (onError).
+// The driver reports the page's errors (onError), and the question that
+// the browser asks before it leaves a page (onLeaving), which is answered
+// yes, as a visitor who means to leave answers it.
 export const reportsErrors = true;
+export const reportsLeaving = true;
 
-export async function launch({ onError, onRequest, offline }) {
+export async function launch({ onError, onRequest, onLeaving = () => {}, offline, headed = false }) {
     const downloads = await mkdtemp(join(tmpdir(), "firefox-downloads-"));
     let browser = null;
     let page = null;
@@ -40,7 +44,7 @@ export async function launch({ onError, onRequest, offline }) {
     async function start(settings) {
         await browser?.close();
         browser = await puppeteer.launch({ browser: "firefox", executablePath: process.env.FIREFOX ?? "/usr/bin/firefox-esr",
-                                           headless: true, extraPrefsFirefox: preferences(settings, downloads) });
+                                           headless: !headed, extraPrefsFirefox: preferences(settings, downloads) });
         // The tab that Firefox starts with never has the focus: a page
         // there matches no :focus, and its keys move no caret.
         const [first] = await browser.pages();
@@ -49,6 +53,10 @@ export async function launch({ onError, onRequest, offline }) {
         page.on("console", (message) => message.type() === "error" && onError(`console error: ${message.text()}`));
         page.on("pageerror", (error) => onError(`page error: ${error.message}`));
         page.on("request", (request) => onRequest(request.url()));
+        page.on("dialog", (dialog) => {
+            onLeaving();
+            return dialog.accept();
+        });
         if (offline) {
             await page.setRequestInterception(true);
             page.on("request", (request) => (/^(file|data|blob|about):/.test(request.url()) ? request.continue()

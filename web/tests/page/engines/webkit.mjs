@@ -72,8 +72,9 @@ async function within(promise, ms) {
 }
 
 // The driver reports none of the page's errors: the page records them
-// itself (browser.mjs).
+// itself (browser.mjs).  Nor does it ask before it leaves a page.
 export const reportsErrors = false;
+export const reportsLeaving = false;
 
 export async function launch({ offline }) {
     const home = mkdtempSync(join(tmpdir(), "webkit-home-"));
