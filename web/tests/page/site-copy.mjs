@@ -16,10 +16,19 @@ const types = { ".html": "text/html; charset=utf-8", ".js": "text/javascript", "
 
 // `page` with a script first in its head that keeps the page's errors,
 // uncaught ones, rejections that nothing handles and console errors, in
-// window.pageErrors, as Chromium's and Firefox's drivers report them.
+// window.pageErrors, as Chromium's and Firefox's drivers report them.  An
+// error that the browser mutes ("Script error.", with no file and no
+// line) comes from a script of another origin, and the page runs none:
+// WebKit's driver raises such errors from the scripts that it injects
+// while a page is opened.
 export const recordingErrors = (page) => page.replace("<head>", `<head><script>
 window.pageErrors = [];
-addEventListener("error", (event) => pageErrors.push(\`page error: \${event.message}\`));
+addEventListener("error", (event) => {
+    const muted = event.message === "Script error." && event.filename === "" && event.lineno === 0;
+    if (!muted) {
+        pageErrors.push(\`page error: \${event.message}\`);
+    }
+});
 addEventListener("unhandledrejection", (event) => pageErrors.push(\`page error: \${event.reason}\`));
 const consoleError = console.error;
 console.error = (...words) => { pageErrors.push(\`console error: \${words.join(" ")}\`); consoleError(...words); };
