@@ -21,3 +21,19 @@ export function paste(value, selectionStart, selectionEnd, pasted) {
     const last = lines.pop();
     return { lines, value: `${last}${value.slice(selectionEnd)}`, cursor: last.length };
 }
+
+// Line ends that the browser put into the line itself, from an editing
+// command or an input method, with the cursor at `cursor` after them: each
+// delivers a line, as a paste's do, and the rest stays, with the cursor
+// where it was in it; or null where the line holds none.  A line end
+// right at the end, after the cursor, is the one that the browser adds to
+// give the cursor a line of its own after a line end, never typed.
+export function lineEndsTyped(value, cursor) {
+    const typed = value.length === cursor + 1 && value.endsWith("\n") ? value.slice(0, -1) : value;
+    if (!typed.includes("\n")) {
+        return null;
+    }
+    const lines = typed.split("\n");
+    const last = lines.pop();
+    return { lines, value: last, cursor: Math.max(0, cursor - (typed.length - last.length)) };
+}

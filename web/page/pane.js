@@ -40,6 +40,7 @@ async function copyLink(event, link, status) {
 function nameParts(pane, t) {
     pane.help.textContent = pane.program.words[pane.language.code].description;
     pane.terminal.label(t.input(pane.name));
+    pane.stop.textContent = t.stop;
     pane.again.textContent = t.runAgain;
     pane.copy.textContent = t.copy;
     pane.link.textContent = t.link;
@@ -49,6 +50,7 @@ function nameParts(pane, t) {
 export class Pane {
     #linked = undefined;  // a link's line, typed when the program next waits
     #resultKept = true;  // the latest result copied, linked or downloaded, or none
+    #runAgain = false;  // Run again stopped the run, and starts the next once it has ended
 
     // The pane `section` of `program` (its module, programs.js), in
     // `language`.
@@ -59,7 +61,7 @@ export class Pane {
         this.name = program.name;
         const part = (name) => section.querySelector(`.${name}`);
         this.status = new Status(section, language);
-        Object.assign(this, { help: part("help"), again: part("run-again"),
+        Object.assign(this, { help: part("help"), stop: part("stop"), again: part("run-again"),
                               copy: part("copy"), link: part("link") });
         this.announcer = new Announcer(section, language);
         this.terminal = new Terminal(section, {
@@ -68,9 +70,10 @@ export class Pane {
                 this.announcer.sent();
                 this.runner.deliver(text);
             },
-            // Ctrl-C after the run has ended does nothing to the result.
+            // Ctrl-C after the run has ended does nothing to the result,
+            // unless another was about to start with what was typed ahead.
             interrupt: () => {
-                const interrupts = this.status.state !== "ended";
+                const interrupts = this.status.state !== "ended" || this.runner.running;
                 this.runner.interrupt();
                 return interrupts;
             },
@@ -91,8 +94,19 @@ export class Pane {
         for (const event of ["focusin", "pointerdown"]) {
             this.terminal.element.addEventListener(event, () => this.runner.load());
         }
+        // Stop does what Ctrl-C does; Run again stops a run under way and
+        // starts the next, for a finger that has no Ctrl-C.
+        this.stop.addEventListener("click", () => {
+            this.terminal.interrupt();
+            this.terminal.line.focus();
+        });
         this.again.addEventListener("click", () => {
-            this.runner.start();
+            if (this.runner.running) {
+                this.#runAgain = true;
+                this.terminal.interrupt();
+            } else {
+                this.runner.start();
+            }
             this.terminal.line.focus();
         });
         this.copy.addEventListener("click", () => {
@@ -104,7 +118,12 @@ export class Pane {
             copyLink(event, this.link, this.status);
         });
         this.view.download.addEventListener("click", () => { this.#resultKept = true; });
-        this.status.set("loading", (t) => t.status.loading);
+        // The line exists from now on, and keeps what is typed: a click on
+        // the terminal before it did brings the keys here.
+        this.status.set("loading", (t) => t.status.typeAhead);
+        if (this.terminal.element.contains(document.activeElement)) {
+            this.terminal.line.focus();
+        }
     }
 
     // Whether leaving the page would lose the visitor's work here: a line
@@ -160,7 +179,8 @@ export class Pane {
     #started() {
         this.terminal.newRun(this.name);
         this.link.hidden = true;
-        this.again.hidden = true;
+        this.stop.disabled = false;
+        this.again.disabled = false;
         this.status.set("running", (t) => t.status.running);
     }
 
@@ -178,14 +198,17 @@ export class Pane {
         }
     }
 
-    #ended({ status, stdout, stderr, input }) {
+    // A run ended; `more` runs follow at once, with what was typed ahead,
+    // and only the last of them shows its picture at once and brings it
+    // into view.
+    #ended({ status, stdout, stderr, input, more }) {
         const t = this.language.words();
         if (status === interruptedStatus) {
             this.announcer.say(t.status.interrupted());
         } else {
             this.announcer.now();
         }
-        this.again.hidden = false;
+        this.stop.disabled = !more;
         this.terminal.endLine();
         // The buttons first, so that the picture is brought into view where
         // it stays.
@@ -196,8 +219,12 @@ export class Pane {
             this.status.set("ended", (w) => `${w.status.finished()} ${w.status.again}`, status);
             this.result = readResult(this.program, stdout, input);
             this.#resultKept = false;
-            this.view.show(this.result, this.language.code);
-            this.view.bringIntoView(this.terminal.element);
+            if (more) {
+                this.view.showSoon(this.result, this.language.code);
+            } else {
+                this.view.show(this.result, this.language.code);
+                this.view.bringIntoView(this.terminal.element);
+            }
         } else {
             // The program's message is its own, never translated.
             const message = stderr.trim().replace(`${this.name}: `, "");
@@ -206,8 +233,9 @@ export class Pane {
             this.result = null;
             this.view.show(null, this.language.code);
         }
-        // A link that ended this run starts the next.
-        if (this.#linked !== undefined) {
+        // A link or Run again that ended this run starts the next.
+        if (this.#linked !== undefined || this.#runAgain) {
+            this.#runAgain = false;
             this.runner.start();
         }
     }

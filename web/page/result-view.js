@@ -1,6 +1,8 @@
 // The latest result of a pane's program, as its picture, the notes under
 // it and the picture's download, each made from the result; drawn again
-// in the visitor's language, and when the picture's width changes.
+// in the visitor's language, and when the picture's width changes; and,
+// among results that come faster than frames (a paste of many
+// exercises), only the latest, once a frame.
 import { layOutPicture } from "../picture/draw.js";
 import { drawInto } from "../picture/svg.js";
 import { offerDownload } from "./download.js";
@@ -14,6 +16,7 @@ export class ResultView {
     #drawnWidth = 0;
     #following = null;
     #clearHover;
+    #frame = null;  // the frame that shows the latest result of many
 
     // The view of `program`'s results (its module, programs.js) in
     // `section`, its pane.
@@ -35,8 +38,20 @@ export class ResultView {
         this.#clearHover = markHoveredPoints(this.svg);
     }
 
+    // Shows `result` (results.js's), or none, in the language `code`, in
+    // the next frame, unless a later one takes its place before it.
+    showSoon(result, code) {
+        this.#result = result;
+        this.#code = code;
+        this.#frame ??= requestAnimationFrame(() => this.show(this.#result, this.#code));
+    }
+
     // Shows `result` (results.js's), or none, in the language `code`.
     show(result, code) {
+        if (this.#frame !== null) {
+            cancelAnimationFrame(this.#frame);
+            this.#frame = null;
+        }
         this.#result = result;
         this.#code = code;
         if (result === null) {

@@ -1,9 +1,11 @@
 // A pane's program and its runs: compiled once, from the page itself (the
 // single file carries it in base64) or fetched from the site; started anew
-// after each end; and given what is typed, or keeping it for the next run,
-// as typed ahead: so is what is typed before the program has loaded, and
-// what a run did not read.
+// after each end, each run in a task of its own, so that the page stays
+// responsive through a paste of many exercises; and given what is typed,
+// or keeping it for the next run, as typed ahead: so is what is typed
+// before the program has loaded, and what a run did not read.
 import { ProgramRun, interruptedStatus } from "../wasi/program-run.js";
+import { nextTask } from "./next-task.js";
 
 const encoder = new TextEncoder();
 const decoder = new TextDecoder();
@@ -29,12 +31,14 @@ export class Runner {
     #loading = null;
     #module = null;
     #run = null;
+    #starting = null;  // what cancels the next run, which starts in a task of its own
     #typedAhead = [];  // chunks for the next run
 
     // The program `name`, which tells `handlers` how its runs go:
     // started(), written(stream, text), waiting(), ended(outcome) with
-    // { status, stdout, stderr, input }, failed(error), and
-    // notLoaded(error).
+    // { status, stdout, stderr, input, more }, where `more` says that
+    // another run follows at once with what was typed ahead, failed(error),
+    // and notLoaded(error).
     constructor(name, handlers) {
         this.name = name;
         this.handlers = handlers;
@@ -44,8 +48,9 @@ export class Runner {
         return this.#module !== null;
     }
 
+    // Whether a run is under way, or about to start.
     get running() {
-        return this.#run !== null;
+        return this.#run !== null || this.#starting !== null;
     }
 
     // Whether the run in progress has been given anything yet.
@@ -64,11 +69,19 @@ export class Runner {
         return this.#loading;
     }
 
-    // A new run, given what was typed ahead; none while one runs.
+    // A new run, given what was typed ahead, in the next task; none while
+    // one runs.
     start() {
-        if (this.#module === null || this.#run !== null) {
+        if (this.#module === null || this.running) {
             return;
         }
+        this.#starting = nextTask(() => {
+            this.#starting = null;
+            this.#begin();
+        });
+    }
+
+    #begin() {
         const output = { stdout: "", stderr: "" };
         const run = new ProgramRun(this.#module, this.name, (stream, bytes) => {
             const text = decoder.decode(bytes);
@@ -98,9 +111,18 @@ export class Runner {
         }
     }
 
-    // Ctrl-C: the run ends where it waits, and what was typed ahead goes.
+    // Ctrl-C: the run ends at its next read, however much it was given,
+    // and what was typed ahead goes.  A run that was about to start with
+    // it never starts, and ends as interrupted, as a shell's next command
+    // does.
     interrupt() {
         this.#typedAhead = [];
+        if (this.#starting !== null) {
+            this.#starting();
+            this.#starting = null;
+            queueMicrotask(() => this.handlers.ended({ status: interruptedStatus, stdout: "", stderr: "", input: "",
+                                                       more: false }));
+        }
         this.#run?.interrupt();
     }
 
@@ -109,9 +131,10 @@ export class Runner {
         if (status !== interruptedStatus) {
             this.#typedAhead.unshift(...run.unread);
         }
-        this.handlers.ended({ status, stdout, stderr, input: run.input });
+        const more = this.#typedAhead.length > 0;
+        this.handlers.ended({ status, stdout, stderr, input: run.input, more });
         // What was typed ahead goes on at once, as at a terminal.
-        if (this.#typedAhead.length > 0) {
+        if (more) {
             this.start();
         }
     }

@@ -12,7 +12,7 @@ import { EditableLine } from "./editable-line.js";
 import { History } from "./history.js";
 import { Transcript } from "./transcript.js";
 import { bindingOf } from "./keys.js";
-import { killToStart, killWordBefore, paste } from "./line-editing.js";
+import { killToStart, killWordBefore, lineEndsTyped, paste } from "./line-editing.js";
 
 // The line being typed (editable-line.js), and its cursor:
 // the browser's own is hidden, so that this one can stop blinking where
@@ -74,6 +74,7 @@ function pasted(event, line) {
 
 export class Terminal {
     #history = new History();
+    #scroll = null;  // the frame that scrolls to the transcript's end
 
     // The terminal of `section`, which tells `handlers` what the keys send:
     // lines(lines), each to be delivered with its line end; chunk(text),
@@ -88,7 +89,14 @@ export class Terminal {
 
         const { element } = this.line;
         element.addEventListener("keydown", (event) => this.#key(event));
-        element.addEventListener("paste", (event) => this.#paste(event));
+        element.addEventListener("paste", (event) => this.#typeIn(pasted(event, this.line)));
+        element.addEventListener("beforeinput", (event) => this.#beforeInput(event));
+        element.addEventListener("input", () => {
+            const typed = lineEndsTyped(this.line.value, this.line.selectionStart);
+            if (typed !== null) {
+                this.#typeIn(typed);
+            }
+        });
         for (const event of ["input", "keyup", "focus", "blur", "pointerup"]) {
             element.addEventListener(event, () => placeCaret(this.line, this.caret));
         }
@@ -104,17 +112,37 @@ export class Terminal {
 
     show(text) {
         this.transcript.show(text);
-        this.element.scrollTop = this.element.scrollHeight;
+        this.#scrollToEnd();
     }
 
     // A new run of the program `name`, below the earlier ones.
     newRun(name) {
-        this.show(this.transcript.newRun(name));
+        this.transcript.newRun(name);
+        this.#scrollToEnd();
+    }
+
+    // To the transcript's end, once a frame: a scroll lays the terminal
+    // out, which a program's every write would do otherwise.
+    #scrollToEnd() {
+        this.#scroll ??= requestAnimationFrame(() => {
+            this.#scroll = null;
+            this.element.scrollTop = this.element.scrollHeight;
+        });
     }
 
     // Ends the last line on the screen after a result that has none.
     endLine() {
         this.transcript.endLine();
+    }
+
+    // Ctrl-C with nothing selected: the run interrupted, and what is typed
+    // cancelled; after the end, only what is typed taken away.
+    interrupt() {
+        if (this.handlers.interrupt()) {
+            this.cancelLine();
+        } else {
+            this.#take();
+        }
     }
 
     // What is typed in the line, cancelled as Ctrl-C cancels it.
@@ -176,11 +204,7 @@ export class Terminal {
             if (hasSelection(this.line)) {
                 return false;  // Ctrl-C copies
             }
-            if (this.handlers.interrupt()) {
-                this.cancelLine();
-            } else {
-                this.#take();
-            }
+            this.interrupt();
             return true;
         },
         killToStart: () => this.#apply(killToStart(this.line.value, this.line.selectionEnd)),
@@ -205,8 +229,25 @@ export class Terminal {
         }
     }
 
-    #paste(event) {
-        const typed = pasted(event, this.line);
+    // Text with line ends that comes without an Enter key, from an
+    // on-screen keyboard, dictation or an input method, is typed as a
+    // paste is; a paragraph or a line break inserted sends the line, as
+    // Enter does.  What the browser puts into the line without asking
+    // first (the editing commands' text) is taken out after it (input).
+    #beforeInput(event) {
+        const text = event.data ?? event.dataTransfer?.getData("text/plain") ?? "";
+        if (event.inputType === "insertParagraph" || event.inputType === "insertLineBreak") {
+            event.preventDefault();
+            this.#actions.enter();
+        } else if (event.inputType.startsWith("insert") && /[\r\n]/.test(text) && event.cancelable) {
+            event.preventDefault();
+            this.#typeIn(paste(this.line.value, this.line.selectionStart, this.line.selectionEnd, text));
+        }
+    }
+
+    // What a paste or an input method typed: the lines that it sends, and
+    // the line and the cursor that it leaves.
+    #typeIn(typed) {
         this.line.value = typed.value;
         if (typed.lines.length > 0) {
             this.#send(typed.lines);

@@ -27,8 +27,14 @@ export class Obstacles {
         return copy;
     }
 
+    // The key of the cell (cx, cy): a number, which a Map finds faster
+    // than a string, for any cell of a picture up to 2^20 cells across.
+    static #key(cx, cy) {
+        return cx * 0x200000 + cy;
+    }
+
     addPoint(x, y, kind = "fixed") {
-        const key = `${Math.floor(x / this.cell)},${Math.floor(y / this.cell)}`;
+        const key = Obstacles.#key(Math.floor(x / this.cell), Math.floor(y / this.cell));
         const cells = this.#cells[kind];
         if (!cells.has(key)) {
             cells.set(key, []);
@@ -66,7 +72,7 @@ export class Obstacles {
     #clear(cells, b) {
         for (let cx = Math.floor(b.left / this.cell); cx <= Math.floor(b.right / this.cell); cx += 1) {
             for (let cy = Math.floor(b.top / this.cell); cy <= Math.floor(b.bottom / this.cell); cy += 1) {
-                const points = cells.get(`${cx},${cy}`) ?? [];
+                const points = cells.get(Obstacles.#key(cx, cy)) ?? [];
                 for (let i = 0; i < points.length; i += 2) {
                     if (b.left < points[i] && points[i] < b.right && b.top < points[i + 1] && points[i + 1] < b.bottom) {
                         return false;

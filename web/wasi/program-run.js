@@ -96,7 +96,8 @@ export class ProgramRun {
         return this.#keyboard.chunks.text;
     }
 
-    // Ends the run where it waits, as Ctrl-C does at a terminal.
+    // Ends the run where it waits, or at its next read, however much it
+    // was given, as Ctrl-C does at a terminal.
     interrupt() {
         this.#interrupted = true;
         this.#wake?.();
@@ -112,7 +113,7 @@ export class ProgramRun {
             if (this.#rewinding) {
                 this.#exports.asyncify_stop_rewind();
                 this.#rewinding = false;
-            } else if (fd === 0 && this.#keyboard.chunks.empty) {
+            } else if (fd === 0 && (this.#keyboard.chunks.empty || this.#interrupted)) {
                 const header = new Int32Array(this.#exports.memory.buffer, asyncifyData, 2);
                 header[0] = asyncifyData + 8;
                 header[1] = this.#exports.__global_base.value;

@@ -153,6 +153,13 @@ export async function act(page, pane, actions, width) {
             await page.keyboard.press("Control+KeyV");
         } else if (action.insert !== undefined) {
             await page.keyboard.insertText(action.insert);
+        } else if (action.command !== undefined) {
+            await pane.locator(".typed").evaluate((line, command) => document.execCommand(command), action.command);
+        } else if (action.beforeinput !== undefined) {
+            await pane.locator(".typed").evaluate((line, inputType) => line.dispatchEvent(
+                new InputEvent("beforeinput", { inputType, bubbles: true, cancelable: true })), action.beforeinput);
+        } else if (action.compose !== undefined) {
+            await page.keyboard.compose(action.compose);
         } else if (action.resize !== undefined) {
             const other = widths.find((w) => w !== width);
             await page.setViewportSize({ width: action.resize === "back" ? width : other, height: 900 });
@@ -160,7 +167,6 @@ export async function act(page, pane, actions, width) {
             await pane.and(page.locator(`[data-state=${action.state}]`)).waitFor();
         } else if (action.click !== undefined) {
             await pane.locator(`[data-testid=${action.click}]`).click();
-            await pane.and(page.locator("[data-state=waiting]")).waitFor();
         }
     }
 }

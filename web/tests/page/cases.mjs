@@ -5,15 +5,19 @@ export const enter = "\n", ctrlD = "\x04", backspace = "\x7f";
 
 // Each case: `page`, what the user does (text is typed, "\n" as Enter,
 // "\x04" as Ctrl-D and "\x7f" as Backspace; { press }, { paste },
-// { insert } with no key press, { resize } to the "other" width or "back",
+// { insert } with no key press, { command }, an editing command, at the
+// cursor, { beforeinput } of an input type, as an on-screen keyboard sends
+// it, { compose } in an input method (in the `engines` that have one),
+// { resize } to the "other" width or "back",
 // { click } on a button, { state } to wait for the pane's data-state, as a
-// user waits for the prompt or the result before going on); and `runs`, what the native program is given for each run that
-// this makes: keys typed at its prompts ({ keys }; the page's text when
-// `runs` is left out), input typed ahead before it started, whose echo the
-// run before showed ({ typedAhead }), or keys typed at its first prompt
-// after which it still waits ({ waitsAfter }).  `enterBetween`: the runs
-// were started by Enter; `interrupted`: the keys typed before Ctrl-C
-// interrupted the first run.
+// user waits for the prompt or the result before going on); and `runs`,
+// what the native program is given for each run that this makes: keys
+// typed at its prompts ({ keys }; the page's text when `runs` is left
+// out), input typed ahead before it started, whose echo the run before
+// showed ({ typedAhead }), keys typed at its first prompt after which it
+// still waits ({ waitsAfter }), or keys typed at its first prompt before
+// Ctrl-C interrupted it ({ interruptedAfter }).  `enterBetween`: the runs
+// were started by Enter.
 const typed = (...keys) => ({ page: keys, runs: [{ keys }] });
 const threeFour = [{ keys: ["3 4\n"] }];
 const commonCases = [
@@ -32,6 +36,17 @@ const commonCases = [
       page: ["3 99", { press: "Shift+ArrowLeft" }, { press: "Shift+ArrowLeft" }, { paste: "4" }, enter],
       runs: threeFour },
     { name: "text that comes without key presses", page: [{ insert: "3 4" }, enter], runs: threeFour },
+    // Line ends without an Enter key: dictation's and an on-screen
+    // keyboard's, the editing commands', and an input method's Enter.
+    { name: "a line end in text that comes without key presses", page: [{ insert: "3 4\n" }], runs: threeFour },
+    { name: "a paragraph inserted by the editing command", page: ["3 4", { command: "insertParagraph" }],
+      runs: threeFour },
+    { name: "a line break from an on-screen keyboard", page: ["3 4", { beforeinput: "insertLineBreak" }],
+      runs: threeFour },
+    { name: "a paragraph from an on-screen keyboard", page: ["3 4", { beforeinput: "insertParagraph" }],
+      runs: threeFour },
+    { name: "an input method's composition ended by Enter", page: [{ compose: "3 4" }, enter], runs: threeFour,
+      engines: ["chromium"] },
     { name: "three exercises pasted", page: [{ paste: "3 4\n-3 4\n0 5\n" }],
       runs: [{ keys: ["3 4\n-3 4\n0 5\n"] }, { typedAhead: "-3 4\n0 5\n" }, { typedAhead: "0 5\n" }] },
     { name: "an error, and an exercise pasted after it", page: [{ paste: "3 x\n3 4\n" }],
@@ -42,10 +57,16 @@ const commonCases = [
     { name: "Enter after a result, and Enter at the next prompt",
       page: ["3 4\n", { state: "ended" }, enter, { state: "waiting" }, enter],
       runs: [...threeFour, { waitsAfter: "\n" }], enterBetween: true },
-    { name: "Ctrl-C interrupts the program", page: ["3", { press: "Control+KeyC" }], interrupted: "3" },
+    { name: "Ctrl-C interrupts the program", page: ["3", { press: "Control+KeyC" }], runs: [{ interruptedAfter: "3" }] },
+    { name: "Stop interrupts the program, as Ctrl-C does", page: ["3", { click: "stop" }, { state: "ended" }],
+      runs: [{ interruptedAfter: "3" }] },
+    { name: "Run again while the program waits",
+      page: ["3", { click: "run-again" }, { state: "waiting" }, "3 4\n"],
+      runs: [{ interruptedAfter: "3" }, ...threeFour] },
     { name: "16,000 blank lines pasted, then a pair", page: [{ paste: `${"\n".repeat(16000)}3 4\n` }],
       runs: [{ keys: [`${"\n".repeat(16000)}3 4\n`] }] },
-    { name: "run again with the button", page: ["3 4\n", { click: "run-again" }, "0 5\n"],
+    { name: "run again with the button", page: ["3 4\n", { state: "ended" }, { click: "run-again" },
+                                                 { state: "waiting" }, "0 5\n"],
       runs: [...threeFour, { keys: ["0 5\n"] }] },
 ];
 

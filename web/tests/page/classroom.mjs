@@ -8,6 +8,7 @@ import { readFile, writeFile } from "node:fs/promises";
 import { join } from "node:path";
 import { test } from "node:test";
 import { act, downloaded, open, openWithWorker, pageErrors, readyToType, session, showResult } from "./browser.mjs";
+import { defaultLanguage, texts } from "../../page/texts.js";
 import { pictureCases } from "./cases.mjs";
 import { networkAddress, siteCopy } from "./site-copy.mjs";
 import { engine, programs, program, project, served, site } from "./setup.mjs";
@@ -117,7 +118,8 @@ test(`${program}, a new build behind Cache-Control: max-age=600`, { timeout, ski
 });
 
 // On a phone on slow 4G with a four times slower CPU, nothing moves while
-// the page loads, and the first terminal is on the first screen.  Only
+// the page loads, the first terminal is on the first screen, and no pane
+// promises to keep what is typed before it has a line to type in.  Only
 // Chromium slows the network and the CPU, and reports layout shifts.
 test(`${program}, the page loading on a slow phone`, { timeout, skip: engine !== "chromium" && "only Chromium emulates a slow phone" }, async () => {
     const context = await session.engine.playwright.newContext({ viewport: { width: 360, height: 740 }, isMobile: true,
@@ -129,18 +131,28 @@ test(`${program}, the page loading on a slow phone`, { timeout, skip: engine !==
         await cdp.send("Network.emulateNetworkConditions", { offline: false, latency: 150,
                                                              downloadThroughput: 1.6e6 / 8, uploadThroughput: 750e3 / 8 });
         await cdp.send("Emulation.setCPUThrottlingRate", { rate: 4 });
-        await page.addInitScript(() => {
+        await page.addInitScript((promise) => {
+            window.promisedWithoutLine = [];
+            new MutationObserver(() => {
+                for (const section of document.querySelectorAll("section[data-program]")) {
+                    if (section.querySelector(".status-text")?.textContent === promise &&
+                        section.querySelector(".typed") === null) {
+                        window.promisedWithoutLine.push(section.dataset.program);
+                    }
+                }
+            }).observe(document, { subtree: true, childList: true, characterData: true });
             window.layoutShift = 0;
             new PerformanceObserver((list) => {
                 for (const entry of list.getEntries()) {
                     window.layoutShift += entry.hadRecentInput ? 0 : entry.value;
                 }
             }).observe({ type: "layout-shift", buffered: true });
-        });
+        }, texts[defaultLanguage].status.typeAhead);
         await page.goto(session.url);
         await page.waitForFunction((count) => document.querySelectorAll("section[data-state=waiting]").length === count,
                                    programs.length, { timeout: 60_000 });
         assert.equal(await page.evaluate(() => window.layoutShift), 0);
+        assert.deepEqual(await page.evaluate(() => window.promisedWithoutLine), []);
         const first = await page.locator(".terminal").first().boundingBox();
         assert.ok(first.y + 40 <= 740, `the first terminal starts ${Math.round(first.y)} px down a 740 px screen`);
     } finally {

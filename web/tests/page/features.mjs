@@ -157,7 +157,7 @@ test(`${program}, typed while the program loads`, { timeout, skip: !served && "t
         await pane.locator("[data-testid=terminal]").click();
         const input = cases[program][0].runs[0].keys.join("");
         await act(session.page, pane, [input], 1280);
-        assert.equal(await pane.locator("[data-testid=status]").textContent(), texts[defaultLanguage].status.loading);
+        assert.equal(await pane.locator("[data-testid=status]").textContent(), texts[defaultLanguage].status.typeAhead);
         copy.release();
         const last = nativeTypedAhead(input);
         const shown = `${input}${last.shown}`;
@@ -165,6 +165,29 @@ test(`${program}, typed while the program loads`, { timeout, skip: !served && "t
         assert.deepEqual([...checkOutcome(state, shown, last, false, 1280), ...await pageErrors()], []);
     } finally {
         copy.release();
+        await copy.close();
+    }
+});
+
+// Before the page's script has run there is no line to type in: the status
+// promises nothing then.  A click on the terminal before it ran (here, a
+// script of the page's copy that focuses the terminal first) brings the
+// keys to the line once there is one.
+test(`${program}, the terminal clicked before the page's script ran`, { timeout }, async () => {
+    const edit = (page) => page.replace("</body>", `<script>
+window.statusBeforeScript = document.querySelector('section[data-program="${program}"] .loading-words').textContent;
+document.querySelector('section[data-program="${program}"] .terminal').focus();
+</script>\n</body>`);
+    const copy = await (served ? siteCopy(site, { edit }) : fileCopy(singleFile, edit));
+    try {
+        const pane = await open(1280, "", { address: copy.url });
+        assert.equal(await session.page.evaluate(() => window.statusBeforeScript), texts[defaultLanguage].status.loading);
+        await pane.and(session.page.locator("[data-state=waiting]")).waitFor();
+        await act(session.page, pane, cases[program][0].page, 1280);
+        const { shown, last } = expected(cases[program][0]);
+        const state = await settled(pane, shown, false);
+        assert.deepEqual([...checkOutcome(state, shown, last, false, 1280), ...await pageErrors()], []);
+    } finally {
         await copy.close();
     }
 });
@@ -189,7 +212,7 @@ test(`${program}, after another pane's Run again`, { timeout }, async () => {
     await open(1280);
     const other = session.page.locator(`section[data-program="${otherName}"]`);
     await readyToType(other);
-    await act(session.page, other, ["3 4\n", { click: "run-again" }], 1280);
+    await act(session.page, other, ["3 4\n", { state: "ended" }, { click: "run-again" }, { state: "waiting" }], 1280);
     const pane = session.page.locator(`section[data-program="${program}"]`);
     await readyToType(pane);
     await act(session.page, pane, cases[program][0].page, 1280);
@@ -286,7 +309,7 @@ test(`${program}, the status after an error`, { timeout }, async () => {
     const pane = await showResult(1280, ["x\n"]);
     const [, message] = nativeTypedAhead("x\n").shown.match(new RegExp(`${program}: (.*)$`, "m"));
     assert.equal(await pane.locator("[data-testid=status]").textContent(),
-                 `Skončil s chybou: ${message}. Enter nebo tlačítko jej spustí znovu.`);
+                 `Skončil s chybou: ${message}. Enter nebo „Spustit znovu“ jej spustí znovu.`);
     assert.equal(await pane.locator("[data-testid=status]").getAttribute("title"), "návratový kód 1");
     assert.equal((await pane.locator("[data-testid=announcement]").textContent()).trim(), `${program}: ${message}`);
     assert.deepEqual(await pageErrors(), []);

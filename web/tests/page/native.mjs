@@ -38,10 +38,6 @@ export const firstPrompt = () => spawnSync(native, [], { input: "", encoding: "u
 // the last run that ended, what it showed, its status and what it read,
 // or null; and whether the last run still waits for input.
 export function expected(testCase) {
-    if (testCase.interrupted !== undefined) {
-        const shown = `${firstPrompt()}${testCase.interrupted}^C\n`;
-        return { shown, last: { shown, status: interruptedStatus }, waiting: false };
-    }
     let shown = "";
     let last = null;
     let waiting = false;
@@ -53,6 +49,12 @@ export function expected(testCase) {
         if (run.waitsAfter !== undefined) {
             shown += `${firstPrompt()}${run.waitsAfter}`;
             waiting = true;
+            return;
+        }
+        if (run.interruptedAfter !== undefined) {
+            const interrupted = `${firstPrompt()}${run.interruptedAfter}^C\n`;
+            shown += interrupted;
+            last = { shown: interrupted, status: interruptedStatus };
             return;
         }
         const result = run.typedAhead === undefined ? nativeAtTerminal(run.keys) : nativeTypedAhead(run.typedAhead);

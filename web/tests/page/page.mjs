@@ -170,6 +170,9 @@ export class Page {
             // method or dictation, where the driver has no such thing.
             insertText: (text) => (engine.insertText ? engine.insertText(text)
                 : this.evaluate((inserted) => document.execCommand("insertText", false, inserted), text)),
+            // Text composed in an input method, not yet committed, where
+            // the engine has one.
+            compose: (text) => engine.compose(text),
         };
         this.mouse = {
             async move(x, y, { steps = 1 } = {}) {

@@ -9,13 +9,15 @@ import { accessibilityProblems, act, downloaded, open, pageErrors, paneState, pi
 import { cases, links, pictureCases, screens, widths } from "./cases.mjs";
 import { checkLayout, checkOutcome } from "./checks.mjs";
 import { expected } from "./native.mjs";
-import { program, screenshots } from "./setup.mjs";
+import { engine, program, screenshots } from "./setup.mjs";
 
 const timeout = 60_000;
 
 for (const width of widths) {
     for (const testCase of cases[program]) {
-        test(`${program}, ${testCase.name}, ${width} px`, { timeout }, async () => {
+        const skip = testCase.engines !== undefined && !testCase.engines.includes(engine) &&
+            `only ${testCase.engines.join(" and ")} can do this`;
+        test(`${program}, ${testCase.name}, ${width} px`, { timeout, skip }, async () => {
             const pane = await open(width);
             await readyToType(pane);
             await act(session.page, pane, testCase.page, width);

@@ -5,7 +5,7 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import { act, open, pageErrors, readyToType, session, settled } from "./browser.mjs";
-import { cases } from "./cases.mjs";
+import { cases, enter } from "./cases.mjs";
 import { expected, nativeAtTerminal } from "./native.mjs";
 import { program, served } from "./setup.mjs";
 
@@ -39,6 +39,32 @@ test(`${program}, a link mid-dialogue`, { timeout }, async () => {
     assert.deepEqual(await pageErrors(), []);
 });
 
+// A paste of many exercises runs them one after another, and Ctrl-C, or
+// Stop, ends the run under way, or the one about to start, with status
+// 130; nothing of the paste runs after it, and the next line runs on its
+// own.
+for (const how of ["Ctrl-C", "Stop"]) {
+    test(`${program}, ${how} during a paste of 5000 exercises`, { timeout }, async () => {
+        const pane = await open(1280);
+        await readyToType(pane);
+        const [exercise] = cases[program];
+        const keys = exercise.runs.map((run) => run.keys.join("")).join("");
+        await act(session.page, pane, [{ paste: keys.repeat(5000) }], 1280);
+        await session.page.waitForFunction((name) => (document.querySelector(`section[data-program="${name}"] .transcript`)
+            .textContent.match(/\n\$ /g) ?? []).length >= 20, program);
+        await act(session.page, pane, [how === "Stop" ? { click: "stop" } : { press: "Control+KeyC" }], 1280);
+        await pane.and(session.page.locator("[data-exit-status='130']")).waitFor();
+        const stopped = await transcript(pane);
+        assert.ok(stopped.endsWith("^C\n") && stopped.split("^C").length === 2, stopped.slice(-200));
+        await act(session.page, pane, [enter, { state: "waiting" }, ...exercise.page], 1280);
+        const shown = `${stopped}\n$ ${program}\n${nativeAtTerminal(exercise.runs[0].keys).shown}`;
+        const state = await settled(pane, shown, false);
+        assert.equal(state.transcript.slice(stopped.length), shown.slice(stopped.length));
+        assert.equal(state.status, "0");
+        assert.deepEqual(await pageErrors(), []);
+    });
+}
+
 // Link copies the run's address and says so.
 test(`${program}, Link copies the run's address`, { timeout, skip: !served && "the single file has none" }, async () => {
     const pane = await open(1280);
@@ -58,9 +84,30 @@ test(`${program}, Link copies the run's address`, { timeout, skip: !served && "t
     assert.deepEqual(await pageErrors(), []);
 });
 
+// The box on the screen of the character at `index` of the transcript's
+// text, the line being typed left out.
+const characterBox = (pane, index) => pane.evaluate((section, at) => {
+    const texts = document.createTreeWalker(section.querySelector(".transcript"), NodeFilter.SHOW_TEXT);
+    let before = 0;
+    for (let node = texts.nextNode(); node !== null; node = texts.nextNode()) {
+        if (node.parentNode.closest(".typed") === null) {
+            if (at < before + node.data.length) {
+                const range = document.createRange();
+                range.setStart(node, at - before);
+                range.setEnd(node, at - before + 1);
+                const r = range.getBoundingClientRect();
+                return { top: r.top, bottom: r.bottom };
+            }
+            before += node.data.length;
+        }
+    }
+    return null;
+}, index);
+
 // After a result that ends without a line end, what is typed next stands
-// on a line of its own, while the transcript's text stays as the program
-// wrote it; Ctrl-C then does nothing to the result.
+// on a line of its own, before Enter and after it, while the transcript's
+// text stays as the program wrote it; Ctrl-C then does nothing to the
+// result.
 test(`${program}, the next input after a result`, { timeout }, async () => {
     const pane = await open(1280);
     await readyToType(pane);
@@ -81,6 +128,13 @@ test(`${program}, the next input after a result`, { timeout }, async () => {
     }
     await session.page.keyboard.press("Control+KeyC");
     assert.equal(await transcript(pane), shown);
+    // Sent, the line's echo stays on a line of its own.
+    await act(session.page, pane, ["1 1\n", { state: program === "dizidarodaz" ? "waiting" : "ended" }], 1280);
+    assert.ok((await transcript(pane)).startsWith(`${shown}1 1\n`));
+    const [result, echo] = [await characterBox(pane, shown.length - 1), await characterBox(pane, shown.length)];
+    if (!shown.endsWith("\n")) {
+        assert.ok(echo.top >= result.bottom - 1, `the echo starts at ${echo.top} px, the result ends at ${result.bottom} px`);
+    }
     assert.deepEqual(await pageErrors(), []);
 });
 

@@ -2,7 +2,7 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import { History } from "../../page/history.js";
-import { killToStart, killWordBefore, paste } from "../../page/line-editing.js";
+import { killToStart, killWordBefore, lineEndsTyped, paste } from "../../page/line-editing.js";
 
 test("Up recalls the newest line first, Down goes back to what was typed", () => {
     const history = new History();
@@ -48,4 +48,16 @@ test("a paste delivers each line it ends, over the selection", () => {
     assert.deepEqual(paste("ab", 1, 1, "3 4\r\n5"), { lines: ["a3 4"], value: "5b", cursor: 1 });
     assert.deepEqual(paste("xyz", 0, 3, "1\n2\r3\n"), { lines: ["1", "2", "3"], value: "", cursor: 0 });
     assert.deepEqual(paste("", 0, 0, "3\t4"), { lines: [], value: "3\t4", cursor: 3 });
+});
+
+// As the browsers leave the line after an editing command or an input
+// method put a line end into it: Chromium with a line end of its own at
+// the end, for the cursor, Firefox with a <br> there, which the line's
+// text does not hold.
+test("line ends that the browser put into the line deliver lines, its own last one none", () => {
+    assert.deepEqual(lineEndsTyped("3 4\n\n", 4), { lines: ["3 4"], value: "", cursor: 0 });
+    assert.deepEqual(lineEndsTyped("3 4\n", 4), { lines: ["3 4"], value: "", cursor: 0 });
+    assert.deepEqual(lineEndsTyped("3 4\n\n\n", 5), { lines: ["3 4", ""], value: "", cursor: 0 });
+    assert.deepEqual(lineEndsTyped("x3\n4y", 4), { lines: ["x3"], value: "4y", cursor: 1 });
+    assert.equal(lineEndsTyped("3 4", 3), null);
 });

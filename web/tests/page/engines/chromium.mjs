@@ -19,6 +19,7 @@ export async function launch({ onError, onRequest, onLeaving = () => {}, offline
     const browser = await chromium.launch({ executablePath: chromiumPath(), headless: !headed });
     const contexts = new Map();
     let page = null;
+    let cdp = null;
     let settings = {};
 
     async function contextFor({ javaScript, serviceWorkers }) {
@@ -46,8 +47,9 @@ export async function launch({ onError, onRequest, onLeaving = () => {}, offline
     return {
         playwright: browser,
         async configure(wanted) {
-            const { page: next, cdp } = await contextFor(wanted);
+            const { page: next, cdp: protocol } = await contextFor(wanted);
             page = next;
+            cdp = protocol;
             await page.emulateMedia({ colorScheme: wanted.colorScheme, reducedMotion: wanted.reducedMotion });
             if (wanted.textSize !== settings.textSize || next !== settings.page) {
                 // Chromium's own sizes, or both at the size asked for.
@@ -63,6 +65,8 @@ export async function launch({ onError, onRequest, onLeaving = () => {}, offline
         press: (keys) => page.keyboard.press(keys),
         type: (text) => page.keyboard.type(text),
         insertText: (text) => page.keyboard.insertText(text),
+        compose: (text) => cdp.send("Input.imeSetComposition", { text, selectionStart: text.length,
+                                                                 selectionEnd: text.length }),
         mouse: (kind, x, y) => (kind === "move" ? page.mouse.move(x, y) : page.mouse[kind]()),
         screenshot: (path, clip) => page.screenshot({ path, clip }),
         async download(click) {
