@@ -126,6 +126,11 @@ export class ProgramRun {
         const waiting = (fd) => (fd === 0 ? this.#keyboard.chunks.waiting : 0);
         imports.poll_oneoff = (...args) => pollOneoff(this.#exports.memory, waiting, ...args);
         const instance = await WebAssembly.instantiate(this.module, { wasi_snapshot_preview1: imports });
+        // Interrupted before it started, the program never runs, as at a
+        // terminal a program that SIGINT ends first writes nothing.
+        if (this.#interrupted) {
+            return interruptedStatus;
+        }
         this.#exports = instance.exports;
         program.inst = instance;
         for (;;) {
