@@ -1,7 +1,7 @@
 // A pane's live region, for screen readers: each prompt, result and
 // message that the program writes is announced once, as it appears, in
 // the programs' language (Czech, whichever the page's is); an
-// interruption, in the page's own words.
+// interruption and the notices, in the page's own words.
 export class Announcer {
     #heard = "";  // what the program wrote since the last input, not yet announced
 
@@ -28,6 +28,12 @@ export class Announcer {
     // What the program wrote since the last input, announced.
     now() {
         this.#say(this.#heard, "cs");
+    }
+
+    // What the program wrote since the last input, left unannounced: the
+    // prompt of a pane not in use, which describes its line.
+    forget() {
+        this.#heard = "";
     }
 
     // The page's own words, announced.

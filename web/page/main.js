@@ -16,6 +16,15 @@ function start(sections, programs) {
         panes.set(pane.name, pane);
     });
 
+    // A link that the page cannot follow, which the page says why it does
+    // not (links.js), under its introduction.
+    const linkProblem = document.querySelector(".link-problem");
+    let problem = null;
+    const sayProblem = (t) => {
+        const programs = new Intl.ListFormat(language.code, { type: "conjunction" }).format([...panes.keys()]);
+        linkProblem.textContent = problem === null ? "" : t.linkProblem[problem.problem](problem.name, programs);
+    };
+
     // The page's words in the visitor's language.
     const product = document.querySelector("h1").textContent;
     const languageSwitch = document.querySelector(".language");
@@ -33,6 +42,7 @@ function start(sections, programs) {
         for (const pane of panes.values()) {
             pane.translate();
         }
+        sayProblem(t);
     });
     languageSwitch.addEventListener("click", () => language.switch());
 
@@ -51,9 +61,13 @@ function start(sections, programs) {
     }
 
     // #NAME=WORD,WORD,...: the words typed into NAME's pane as one line.
+    // An address that names a part of the page is no link.
     function followLink() {
-        const link = parseLink(window.location.hash, [...panes.keys()]);
-        if (link !== null) {
+        const { hash } = window.location;
+        const link = document.getElementById(hash.slice(1)) === null ? parseLink(hash, [...panes.keys()]) : null;
+        problem = link?.problem === undefined ? null : link;
+        sayProblem(language.words());
+        if (link !== null && problem === null) {
             panes.get(link.program).typeLink(link.line);
         }
     }

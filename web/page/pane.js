@@ -51,6 +51,10 @@ export class Pane {
     #linked = undefined;  // a link's line, typed when the program next waits
     #resultKept = true;  // the latest result copied, linked or downloaded, or none
     #runAgain = false;  // Run again stopped the run, and starts the next once it has ended
+    // Whether the visitor has come to this pane: until then its prompts are
+    // not announced, so that the page's three are not read out at once on
+    // load; the first describes the line, which the visitor hears there.
+    #inUse = false;
 
     // The pane `section` of `program` (its module, programs.js), in
     // `language`.
@@ -60,10 +64,10 @@ export class Pane {
         this.program = program;
         this.name = program.name;
         const part = (name) => section.querySelector(`.${name}`);
-        this.status = new Status(section, language);
+        this.announcer = new Announcer(section, language);
+        this.status = new Status(section, language, this.announcer);
         Object.assign(this, { help: part("help"), stop: part("stop"), again: part("run-again"),
                               copy: part("copy"), link: part("link") });
-        this.announcer = new Announcer(section, language);
         this.terminal = new Terminal(section, {
             lines: (lines) => this.#lines(lines),
             chunk: (text) => {
@@ -92,7 +96,10 @@ export class Pane {
         });
         this.view = new ResultView(section, program);
         for (const event of ["focusin", "pointerdown"]) {
-            this.terminal.element.addEventListener(event, () => this.runner.load());
+            this.terminal.element.addEventListener(event, () => {
+                this.#inUse = true;
+                this.runner.load();
+            });
         }
         // Stop does what Ctrl-C does; Run again stops a run under way and
         // starts the next, for a finger that has no Ctrl-C.
@@ -147,6 +154,7 @@ export class Pane {
     // run in progress if it has had none yet, or else in a new one, which
     // the transcript shows starting after ^C.
     typeLink(text) {
+        this.#inUse = true;
         this.#linked = text;
         this.section.scrollIntoView();
         this.terminal.line.focus();
@@ -187,7 +195,11 @@ export class Pane {
     #waiting() {
         this.status.set("waiting", (t) => t.status.waiting);
         const prompt = this.announcer.unannounced;
-        this.announcer.now();
+        if (this.#inUse) {
+            this.announcer.now();
+        } else {
+            this.announcer.forget();
+        }
         if (prompt.trim() !== "") {
             this.terminal.describe(prompt.trim().split("\n").at(-1));
         }
@@ -210,6 +222,7 @@ export class Pane {
         }
         this.stop.disabled = !more;
         this.terminal.endLine();
+        this.terminal.describe("");
         // The buttons first, so that the picture is brought into view where
         // it stays.
         const link = linkTo(this.name, input);
@@ -226,10 +239,11 @@ export class Pane {
                 this.view.bringIntoView(this.terminal.element);
             }
         } else {
-            // The program's message is its own, never translated.
-            const message = stderr.trim().replace(`${this.name}: `, "");
+            // The program's message is its own, never translated, and
+            // Czech.
+            const message = { lang: "cs", text: stderr.trim().replace(`${this.name}: `, "") };
             const outcome = (w) => (status === interruptedStatus ? w.status.interrupted() : w.status.error(message));
-            this.status.set("ended", (w) => `${outcome(w)} ${w.status.again}`, status);
+            this.status.set("ended", (w) => [outcome(w), " ", w.status.again], status);
             this.result = null;
             this.view.show(null, this.language.code);
         }

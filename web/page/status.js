@@ -2,14 +2,28 @@
 // read), a run's exit status where it has ended (data-exit-status), and
 // its status line, as a function of the words of the visitor's
 // language, so that a switch of language writes it again; with one notice
-// after it, the latest, until the status changes.
+// after it, the latest, until the status changes, which is announced.
+// A status's words are a text, or a list of texts and of words in a
+// language of their own, { lang, text }: the program's message, which is
+// Czech in an English status too.
+
+// `words` as the nodes of the status line.
+const nodes = (words) => [words].flat(Infinity).map((part) => (typeof part === "string" ? document.createTextNode(part)
+    : Object.assign(document.createElement("span"), { lang: part.lang, textContent: part.text })));
+
+// `words` as plain text, as the announcement says them.
+const plain = (words) => [words].flat(Infinity).map((part) => (typeof part === "string" ? part : part.text)).join("");
+
 export class Status {
     #text = null;
     #notice = null;
 
-    constructor(section, language) {
+    // The status of `section`, in `language`, whose notices `announcer`
+    // announces.
+    constructor(section, language, announcer) {
         this.section = section;
         this.language = language;
+        this.announcer = announcer;
         this.element = section.querySelector(".status-text");
     }
 
@@ -41,15 +55,16 @@ export class Status {
         }
     }
 
-    // A notice after the status, in place of the one before.
+    // A notice after the status, in place of the one before, announced.
     notice(text) {
         this.#notice = text;
         this.translate();
+        this.announcer.say(plain(text(this.language.words())));
     }
 
     translate() {
         const t = this.language.words();
-        this.element.textContent = this.#notice === null ? this.#text(t) : `${this.#text(t)} ${this.#notice(t)}`;
+        this.element.replaceChildren(...nodes(this.#notice === null ? this.#text(t) : [this.#text(t), " ", this.#notice(t)]));
         if (this.exitStatus === null) {
             this.element.removeAttribute("title");
         } else {

@@ -71,13 +71,21 @@ export const texts = {
         noAddress: "Stránka otevřená ze souboru nemá adresu ke sdílení: pošlete soubor.",
         linkCopied: "Odkaz je zkopírovaný.",
         linkToCopy: (address) => `Odkaz: ${address}`,
+        // A link of the page's address that it cannot follow, and why
+        // (links.js); `programs`, the page's, as a list.
+        linkProblem: {
+            escape: (name) => `Odkaz pro ${name} nejde přečíst: jeho znaky zapsané přes % jsou poškozené.`,
+            case: (name, programs) => `Odkaz míří na „${name}“, ale programy se píší malými písmeny: ${programs}.`,
+            program: (name, programs) => `Stránka nemá program „${name}“, na který míří odkaz; má ${programs}.`,
+            empty: (name) => `Odkaz pro ${name} neobsahuje nic, co by napsal.`,
+        },
         status: {
             loading: "Program se načítá.",
             typeAhead: "Program se načítá; co teď napíšete, dostane.",
             running: "Běží.",
             waiting: "Běží: zadejte čísla a stiskněte Enter.",
             finished: () => "Skončil.",
-            error: (message) => `Skončil s chybou: ${message}.`,
+            error: (message) => ["Skončil s chybou: ", message, "."],
             interrupted: () => "Přerušeno (Ctrl-C).",
             exitStatus: (status) => `návratový kód ${status}`,
             again: "Enter nebo „Spustit znovu“ jej spustí znovu.",
@@ -114,13 +122,19 @@ export const texts = {
         noAddress: "A page opened from a file has no address to share: send the file.",
         linkCopied: "The link is copied.",
         linkToCopy: (address) => `Link: ${address}`,
+        linkProblem: {
+            escape: (name) => `The link for ${name} cannot be read: its characters written with % are broken.`,
+            case: (name, programs) => `The link names “${name}”, but the programs are written in lower case: ${programs}.`,
+            program: (name, programs) => `The page has no program “${name}”, which the link names; it has ${programs}.`,
+            empty: (name) => `The link for ${name} holds nothing to type.`,
+        },
         status: {
             loading: "Loading the program.",
             typeAhead: "Loading the program; what you type now is kept for it.",
             running: "Running.",
             waiting: "Running: type the numbers, then Enter.",
             finished: () => "Finished.",
-            error: (message) => `Ended with an error: ${message}.`,
+            error: (message) => ["Ended with an error: ", message, "."],
             interrupted: () => "Interrupted (Ctrl-C).",
             exitStatus: (status) => `exit status ${status}`,
             again: "Enter or “Run again” runs it again.",

@@ -18,16 +18,13 @@ export function textAt(attributes, lines, left, top, font, lineHeight = labelLin
 }
 
 // The point `label` at the coordinates printed as `x` and `y` (texts), at
-// (px, py) on the screen: its dot, and its coordinates beside it (above
-// and to its right, or wherever else a picture `width` pixels wide has
-// room), which show when it is hovered, touched or focused.
-export function pointGroup(label, x, y, px, py, font, width) {
-    const text = `${label} [${x}, ${y}]`;
-    const box = textBox([text], font);
-    const left = px + 8 + box.width <= width ? px + 8 : Math.max(0, px - 8 - box.width);
-    const top = py - 8 - box.height >= 0 ? py - 8 - box.height : py + 8;
-    return node("g", { class: "point", tabindex: 0, role: "img", "aria-label": text }, [
+// (px, py) on the screen: its dot, which its label and its coordinates
+// (`readout`) join once they have their places.
+export function pointGroup(label, x, y, px, py) {
+    return node("g", { class: "point", tabindex: 0, role: "img", "aria-label": readout(label, x, y) }, [
         node("circle", { class: "dot", "data-label": label, "data-x": x, "data-y": y, cx: px, cy: py, r: 4 }),
-        node("text", { class: "coordinates", "aria-hidden": "true", x: left - box.x, y: top - box.y }, text),
     ]);
 }
+
+// What a point shows of itself when it is hovered, touched or focused.
+export const readout = (label, x, y) => `${label} [${x}, ${y}]`;

@@ -3,9 +3,9 @@
 // the labels that wait for their places until every line is drawn.
 import { alongSegment } from "./anchors.js";
 import { drawAxes } from "./axes.js";
-import { node, pointGroup, textAt } from "./elements.js";
+import { node, pointGroup, readout, textAt } from "./elements.js";
 import { gapUnder, segmentPieces } from "./gaps.js";
-import { nearEnough, placeLabels } from "./layout.js";
+import { findPlace, nearEnough, placeLabels } from "./layout.js";
 import { Obstacles } from "./obstacles.js";
 import { planeFor } from "./scale.js";
 import { labelGap, noteLineHeight, textBox, wrap } from "./text.js";
@@ -17,6 +17,8 @@ export class Figure {
     #outlines = [];
     #parts = [];  // the lines that labels name: { part, points }
     #pending = [];
+    #readouts = [];  // each point's coordinates, placed after the labels
+    #texts = [];  // the boxes of the texts that stay put, and of the points
     #head = [];
     #bottomRow = 0;
     #notesRow = 0;
@@ -61,6 +63,7 @@ export class Figure {
         const { element, box } = textAt(attributes, [text], left, top, this.font);
         this.grid(element);
         this.#obstacles.addBox(grown(box, 1));
+        this.#texts.push(box);
         return box;
     }
 
@@ -99,12 +102,16 @@ export class Figure {
     // with the others.
     point(label, x, y, direction) {
         const [px, py] = [this.x(x.value), this.y(y.value)];
-        const group = pointGroup(label, x.text, y.text, px, py, this.font, this.width);
+        const group = pointGroup(label, x.text, y.text, px, py);
         this.#layers.points.push(group);
-        this.#obstacles.addBox({ left: px - 6, right: px + 6, top: py - 6, bottom: py + 6 });
-        this.#pending.push({ attributes: { class: "point-label", "aria-hidden": "true" }, lines: [label],
+        const dot = { left: px - 6, right: px + 6, top: py - 6, bottom: py + 6 };
+        this.#obstacles.addBox(dot);
+        this.#texts.push(dot);
+        const pointLabel = { attributes: { class: "point-label", "aria-hidden": "true" }, lines: [label],
                              anchors: [{ x: px, y: py, direction }], order: 0,
-                             into: (element) => group.children.splice(1, 0, element) });
+                             into: (element) => group.children.splice(1, 0, element) };
+        this.#pending.push(pointLabel);
+        this.#readouts.push({ group, text: readout(label, x.text, y.text), px, py, pointLabel });
     }
 
     // A label beside the segment from (x1, y1) to (x2, y2) in the plane,
@@ -146,12 +153,34 @@ export class Figure {
         for (const label of this.#pending) {
             const { element, box } = textAt(label.attributes, label.lines, label.left, label.top, this.font);
             (label.into ?? ((e) => this.#layers[label.layer ?? "labels"].push(e)))(element);
+            label.box = box;
             boxes.push(grown(box, 2));
         }
         for (const shape of this.#outlines.filter(({ pieces }) => pieces !== null)) {
             this.#layers.shapes[shape.at] = gapUnder(shape, boxes) ?? shape.element;
         }
+        this.#placeReadouts();
         this.#pending = [];
+    }
+
+    // Each point's coordinates, which show alone, over the lines: at the
+    // first place beside the point, or else the nearest in the picture,
+    // that is clear of every label but the point's own, which they repeat,
+    // and of every point.
+    #placeReadouts() {
+        const labels = this.#pending.map((label) => ({ label, box: label.box }));
+        for (const { group, text, px, py, pointLabel } of this.#readouts) {
+            const clear = new Obstacles();
+            for (const box of [...this.#texts, ...labels.filter(({ label }) => label !== pointLabel).map(({ box }) => box)]) {
+                clear.addBox(box);
+            }
+            const size = textBox([text], this.font);
+            const bounds = { left: 0, top: 0, right: this.width, bottom: this.#bottomRow };
+            const found = findPlace(size, [{ x: px, y: py, direction: [1, -1] }], clear, bounds, this.gap);
+            const at = found ?? { left: Math.min(px + 8, this.width - size.width), top: Math.max(0, py - 8 - size.height) };
+            group.children.push(textAt({ class: "coordinates", "aria-hidden": "true" }, [text], at.left, at.top,
+                                       this.font).element);
+        }
     }
 
     // A sentence in the picture, under the plot, where a drawing would

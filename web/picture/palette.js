@@ -1,9 +1,10 @@
-// The colours of the page and of its pictures, for light and dark mode, in
-// one table: the build writes them into the style sheet as custom
-// properties (--text and so on), and a downloaded picture takes the light
-// ones, for paper.  The grid stands out from the background by 1.5:1 or
+// The colours of the page and of its pictures, for light and dark mode and
+// for paper, in one table: the build writes them into the style sheet as
+// custom properties (--text and so on), and a downloaded picture takes
+// paper's.  The grid stands out from the background by 1.5:1 or
 // more, enough for a projector, and the axes and every drawn line by 3:1.
-// The terminal is light on black in both modes, as terminals are.
+// The terminal is light on black in both modes, as terminals are; on
+// paper, printed or downloaded, everything is dark on white.
 export const palettes = {
     light: {
         text: "#1b1b1b",
@@ -40,3 +41,4 @@ export const palettes = {
         focus: "#1a73e8",
     },
 };
+palettes.paper = { ...palettes.light, page: "#fff", background: "#fff", terminal: "#fff", "terminal-text": "#000" };

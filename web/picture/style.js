@@ -46,25 +46,26 @@ const declarations = (properties, colour) => Object.entries(properties)
     .map(([name, value]) => `${name}:${value in palettes.light ? colour(value) : value}`).join(";");
 
 // The style sheet's part: the palette and the monospaced font as custom
-// properties, the colours light and dark, and the parts' rules.
+// properties, the colours light, dark and on paper, and the parts' rules.
 export function styleSheet() {
     const custom = (palette) => Object.entries(palette).map(([name, value]) => `--${name}:${value}`).join(";");
     const variable = (name) => `var(--${name})`;
     return [
         `:root{${custom(palettes.light)};--monospace:${fontFamily}}`,
         `@media (prefers-color-scheme: dark){:root{${custom(palettes.dark)}}}`,
+        `@media print{:root{${custom(palettes.paper)}}}`,
         ".picture{font-family:var(--monospace)}",
         `.picture text{${declarations(texts, variable)}}`,
         ...Object.entries(parts).map(([name, properties]) => `.picture .${name}{${declarations(properties, variable)}}`),
     ].join("\n");
 }
 
-// The style attribute of an element `tag` of the classes `classes`, in the
-// light colours.
+// The style attribute of an element `tag` of the classes `classes`, in
+// paper's colours.
 export function styleOf(tag, classes) {
     const properties = { ...(tag === "text" ? texts : {}) };
     for (const name of classes) {
         Object.assign(properties, parts[name]);
     }
-    return declarations(properties, (name) => palettes.light[name]);
+    return declarations(properties, (name) => palettes.paper[name]);
 }

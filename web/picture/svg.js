@@ -23,7 +23,8 @@ export function drawInto(svg, picture) {
     svg.setAttribute("viewBox", `0 0 ${picture.width} ${picture.height}`);
     svg.setAttribute("width", picture.width);
     svg.setAttribute("height", picture.height);
-    svg.setAttribute("aria-labelledby", `${picture.id}-title ${picture.id}-desc`);
+    svg.setAttribute("aria-labelledby", `${picture.id}-title`);
+    svg.setAttribute("aria-describedby", `${picture.id}-desc`);
 }
 
 const escaped = (text) => String(text).replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;")
@@ -43,7 +44,7 @@ function toText({ tag, attributes, text, children }) {
 export function pictureFile(picture, fontSize) {
     const { width, height, id } = picture;
     const root = `<svg xmlns="${svgNamespace}" viewBox="0 0 ${width} ${height}" width="${width}" ` +
-        `height="${height}" role="group" aria-labelledby="${id}-title ${id}-desc" ` +
+        `height="${height}" role="group" aria-labelledby="${id}-title" aria-describedby="${id}-desc" ` +
         `style="font-family:${escaped(fontFamily)};font-size:${fontSize}px;background:#fff">`;
     return `<?xml version="1.0" encoding="UTF-8"?>\n${root}${picture.children.map(toText).join("")}</svg>\n`;
 }

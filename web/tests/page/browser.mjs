@@ -23,11 +23,12 @@ const axeSource = createRequire(import.meta.url).resolve("axe-core/axe.min.js");
 export const session = { engine: null, page: null, server: null, url: null, address: null, errors: [], leavingAsked: 0 };
 
 // What a browser has unless a test asks for more: the light scheme, motion,
-// the browser's own text size, JavaScript, and no service worker where the
+// its own colours, not forced ones, the browser's own text size,
+// JavaScript, and no service worker where the
 // engine can keep it away (it would hide the page's requests from the
 // tests; the offline tests ask for one).
-const usual = { colorScheme: "light", reducedMotion: "no-preference", textSize: null, javaScript: true,
-                serviceWorkers: false };
+const usual = { colorScheme: "light", reducedMotion: "no-preference", forcedColors: "none", textSize: null,
+                javaScript: true, serviceWorkers: false };
 
 before(async () => {
     const { launch, reportsErrors, reportsLeaving } = await import(`./engines/${engine}.mjs`);

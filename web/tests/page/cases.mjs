@@ -122,9 +122,22 @@ export const links = {
     cmodulus: [{ hash: "3,4", runs: [{ keys: ["3 4\n"] }] }, { hash: "3", runs: [{ waitsAfter: "3\n" }] },
                // As typed: a letter outside ASCII, an emoji, a line end.
                { hash: "3,%C4%8D", runs: [{ keys: ["3 č\n"] }] }, { hash: "%F0%9F%98%80", runs: [{ keys: ["😀\n"] }] },
-               { hash: "3%0A4", runs: [{ keys: ["3\n4\n"] }], link: "3,4" }],
+               { hash: "3%0A4", runs: [{ keys: ["3\n4\n"] }], link: "3,4" },
+               // A tab is typed as a paste types it; a run of blanks is one
+               // blank, so that 200 characters hold the words.
+               { hash: "3%094", runs: [{ keys: ["3\t4\n"] }], link: "3,4" },
+               { hash: `${"%20".repeat(300)}3,4`, runs: [{ keys: [" 3 4\n"] }], link: "3,4" }],
     trigform: [{ hash: "-3,4", runs: [{ keys: ["-3 4\n"] }] }, { hash: "1,x", runs: [{ keys: ["1 x\n"] }] }],
 };
+
+// Links that the page cannot follow, of `program`'s pane, and what it says
+// of each, in Czech and in English.
+export const brokenLinks = (program) => [
+    { hash: `#${program}=%E0%A4%A`, cs: /nejde přečíst/, en: /cannot be read/ },
+    { hash: `#${program.toUpperCase()}=3,4`, cs: /malými písmeny/, en: /lower case/ },
+    { hash: "#nothing=3,4", cs: /nemá program „nothing“/, en: /no program “nothing”/ },
+    { hash: `#${program}`, cs: /neobsahuje nic/, en: /nothing to type/ },
+];
 
 export const widths = [360, 1280];
 

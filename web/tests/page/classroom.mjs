@@ -4,12 +4,14 @@
 // slow phone, the first terminal on a phone's first screen, the page
 // without JavaScript, and Link on the single file.
 import assert from "node:assert/strict";
-import { readFile, writeFile } from "node:fs/promises";
+import { mkdtemp, readFile, rm, writeFile } from "node:fs/promises";
+import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { test } from "node:test";
 import { act, downloaded, open, openWithWorker, pageErrors, readyToType, session, showResult } from "./browser.mjs";
 import { defaultLanguage, texts } from "../../page/texts.js";
 import { pictureCases } from "./cases.mjs";
+import { inked, printedWords, renderedPages } from "./printout.mjs";
 import { networkAddress, siteCopy } from "./site-copy.mjs";
 import { engine, programs, program, project, served, site } from "./setup.mjs";
 
@@ -157,6 +159,82 @@ test(`${program}, the page loading on a slow phone`, { timeout, skip: engine !==
         assert.ok(first.y + 40 <= 740, `the first terminal starts ${Math.round(first.y)} px down a 740 px screen`);
     } finally {
         await context.close();
+    }
+});
+
+// Printed, in dark mode too, the page is a worksheet: each word of a
+// pane's transcript, the whole of it and not only what its terminal
+// shows, and each of its picture's texts in ink on white; no button; and
+// the pane on one page.  Only Chromium prints headless.
+test(`${program}, the page printed`, { timeout, skip: engine !== "chromium" && "only Chromium prints headless" }, async () => {
+    const pane = await open(1280, "", { colorScheme: "dark" });
+    await readyToType(pane);
+    // More lines than the terminal shows at once.
+    const runs = program === "dizidarodaz" ? 3 : 7;
+    await act(session.page, pane, [{ paste: pictureCases[program][0].keys.join("").repeat(runs) }], 1280);
+    await session.page.waitForFunction(([name, count]) => {
+        const section = document.querySelector(`section[data-program="${name}"]`);
+        return section.dataset.state === "ended" &&
+            (section.querySelector(".transcript").textContent.match(/^\$ /gm) ?? []).length === count - 1;
+    }, [program, runs]);
+    const shown = await pane.evaluate((section) => ({
+        help: section.querySelector("[data-testid=help]").textContent,
+        transcript: section.querySelector(".transcript").textContent,
+        // A label on two lines is two texts.
+        labels: Array.from(section.querySelectorAll("[data-testid=picture] text"))
+            .filter((text) => text.checkVisibility({ visibilityProperty: true }) && text.textContent.trim() !== "")
+            .flatMap((text) => (text.children.length === 0 ? [text.textContent]
+                : Array.from(text.children, (line) => line.textContent))),
+        next: section.nextElementSibling?.querySelector("h2")?.textContent ?? null,
+    }));
+    const folder = await mkdtemp(join(tmpdir(), "printout-"));
+    try {
+        await session.engine.pdf(join(folder, "page.pdf"));
+        const words = printedWords(join(folder, "page.pdf"));
+        const pages = renderedPages(join(folder, "page.pdf"), folder);
+        const problems = [];
+        // The pane's words, from its heading to the next pane's: its
+        // transcript's in order, its picture's in any.
+        const split = (text) => text.split(/\s+/).filter((word) => word !== "");
+        const heading = (name) => words.findIndex((word, i) => word.text === name && words[i + 1] !== undefined &&
+                                                  (name !== program || words[i + 1].text === split(shown.help)[0]));
+        const start = heading(program);
+        const end = shown.next === null ? words.length : heading(shown.next);
+        const pane = words.slice(start, end < start ? words.length : end);
+        const found = [];
+        let at = 0;
+        for (const word of split(shown.transcript)) {
+            const next = pane.findIndex((printed, i) => i >= at && printed.text === word);
+            if (next < 0) {
+                problems.push(`the transcript's "${word}" is not printed where it should be`);
+            } else {
+                at = next + 1;
+                found.push(pane[next]);
+            }
+        }
+        for (const word of shown.labels.flatMap(split)) {
+            const printed = pane.find((candidate) => candidate.text === word && !found.includes(candidate));
+            if (printed === undefined) {
+                problems.push(`the picture's "${word}" is not printed`);
+            } else {
+                found.push(printed);
+            }
+        }
+        problems.push(...found.filter((word) => !inked(pages[word.page], word.box))
+            .map((word) => `"${word.text}" is printed without ink`));
+        const onPages = new Set(found.map((word) => word.page));
+        if (onPages.size > 1) {
+            problems.push(`the pane is printed on ${onPages.size} pages`);
+        }
+        const t = texts[defaultLanguage];
+        for (const button of [t.stop, t.runAgain, t.copy, t.link, t.downloadPicture, t.otherLanguage.name]) {
+            if (words.some((word) => word.text === split(button)[0])) {
+                problems.push(`the button "${button}" is printed`);
+            }
+        }
+        assert.deepEqual([...problems, ...await pageErrors()], []);
+    } finally {
+        await rm(folder, { recursive: true, force: true });
     }
 });
 

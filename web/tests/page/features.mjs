@@ -63,7 +63,8 @@ test(`${program}, the language switch`, { timeout }, async () => {
 });
 
 // A point shows its coordinates, as printed, when it is focused or hovered,
-// and only then; its accessible name says them too.
+// and only then, clear of every other label and point that shows (its own
+// label aside, which they repeat); its accessible name says them too.
 test(`${program}, a point's coordinates on focus and hover`, { timeout }, async () => {
     const pane = await showResult(1280, pictureCases[program][0].keys);
     const shownCoordinates = () => pane.locator(".coordinates").evaluateAll((nodes) => nodes
@@ -80,6 +81,32 @@ test(`${program}, a point's coordinates on focus and hover`, { timeout }, async 
     assert.deepEqual(await shownCoordinates(), [printed[0]]);
     await points.last().locator("[data-label]").hover();
     assert.deepEqual(await shownCoordinates(), [printed.at(-1)]);
+    await session.page.mouse.move(0, 0);
+    const covered = [];
+    for (let i = 0; i < printed.length; i += 1) {
+        covered.push(...await points.evaluateAll((nodes, at) => {
+            nodes[at].focus();
+            // Its geometry on the screen, without the stroke, which
+            // Firefox's client boxes take in (the dots' touch area).
+            const box = (node) => {
+                const b = node.getBBox();
+                const [from, to] = [new DOMPoint(b.x, b.y), new DOMPoint(b.x + b.width, b.y + b.height)]
+                    .map((p) => p.matrixTransform(node.getScreenCTM()));
+                return { left: from.x, right: to.x, top: from.y, bottom: to.y };
+            };
+            const overlap = (a, b) => a.left + 0.5 < b.right && b.left + 0.5 < a.right && a.top + 0.5 < b.bottom &&
+                b.top + 0.5 < a.bottom;
+            const readout = box(nodes[at].querySelector(".coordinates"));
+            const svg = nodes[at].ownerSVGElement;
+            const others = [...svg.querySelectorAll("text")].filter((text) => text.checkVisibility({ visibilityProperty: true }) &&
+                text.textContent.trim() !== "" && text.parentNode !== nodes[at]);
+            const dots = [...svg.querySelectorAll(".dot")];
+            return [...others.filter((text) => overlap(readout, box(text))).map((text) => `"${text.textContent}"`),
+                    ...dots.filter((dot) => overlap(readout, box(dot))).map((dot) => `the point ${dot.dataset.label}`)]
+                .map((what) => `${nodes[at].getAttribute("aria-label")} over ${what}`);
+        }, i));
+    }
+    assert.deepEqual(covered, []);
     assert.deepEqual(await pageErrors(), []);
 });
 
@@ -122,6 +149,10 @@ test(`${program}, the clipboard`, { timeout }, async () => {
         }
     }
     assert.equal(await status.textContent(), `${before} ${texts[defaultLanguage].copied}`);
+    // The notice is announced, in the page's words.
+    const announcement = pane.locator("[data-testid=announcement]");
+    assert.equal(await announcement.textContent(), texts[defaultLanguage].copied);
+    assert.equal(await announcement.getAttribute("lang"), defaultLanguage);
     assert.deepEqual(await pageErrors(), []);
 });
 
@@ -312,5 +343,18 @@ test(`${program}, the status after an error`, { timeout }, async () => {
                  `Skončil s chybou: ${message}. Enter nebo „Spustit znovu“ jej spustí znovu.`);
     assert.equal(await pane.locator("[data-testid=status]").getAttribute("title"), "návratový kód 1");
     assert.equal((await pane.locator("[data-testid=announcement]").textContent()).trim(), `${program}: ${message}`);
+    assert.deepEqual(await pageErrors(), []);
+});
+
+// In English the program's message stays the program's, marked Czech
+// within the status, so that a screen reader says it in Czech.
+test(`${program}, the status after an error, in English`, { timeout }, async () => {
+    const pane = await showResult(1280, ["x\n"], { language: "en" });
+    const [, message] = nativeTypedAhead("x\n").shown.match(new RegExp(`${program}: (.*)$`, "m"));
+    const status = pane.locator("[data-testid=status]");
+    assert.equal(await status.textContent(), `Ended with an error: ${message}. Enter or “Run again” runs it again.`);
+    assert.deepEqual(await status.evaluate((node) => Array.from(node.querySelectorAll("[lang]"),
+                                                                  (part) => [part.lang, part.textContent])),
+                     [["cs", message]]);
     assert.deepEqual(await pageErrors(), []);
 });

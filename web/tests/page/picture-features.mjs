@@ -43,6 +43,26 @@ test(`${program}, the pictures with the browser's text at 32 px`, { timeout: 4 *
     assert.deepEqual([...problems, ...await pageErrors()], []);
 });
 
+// On a projector's 1920 × 1080 the page grows with the screen: the
+// picture is 640 px wide or more, its labels and the terminal's text grow
+// with it from their sizes beside a picture of 448 px (12 and 14 px), and
+// the labels keep their rules.
+test(`${program}, the picture on a projector`, { timeout }, async () => {
+    const pane = await showResult(1920, pictureCases[program][0].keys, { height: 1080 });
+    const layout = await pictureLayout(pane);
+    const width = layout.picture.right - layout.picture.left;
+    const terminalText = await pane.locator("[data-testid=terminal]").evaluate((node) =>
+        parseFloat(getComputedStyle(node).fontSize));
+    const problems = checkLayout(layout, 12 * width / 448 - 0.5);
+    if (width < 640) {
+        problems.push(`the picture is ${width} px wide`);
+    }
+    if (terminalText < 14 * width / 448 - 0.5) {
+        problems.push(`the terminal's text is ${terminalText} px beside a picture ${width} px wide`);
+    }
+    assert.deepEqual([...problems, ...await pageErrors()], []);
+});
+
 // Each point can be touched within 12 px of its centre, in every
 // direction, and a tapped point shows its coordinates beside itself.
 test(`${program}, a point's touch area and its coordinates`, { timeout }, async () => {

@@ -6,9 +6,9 @@ import { test } from "node:test";
 import { join } from "node:path";
 import { accessibilityProblems, act, downloaded, open, pageErrors, paneState, pictureLayout, readyToType, session,
          settled, showResult } from "./browser.mjs";
-import { cases, links, pictureCases, screens, widths } from "./cases.mjs";
+import { brokenLinks, cases, links, pictureCases, screens, widths } from "./cases.mjs";
 import { checkLayout, checkOutcome } from "./checks.mjs";
-import { expected } from "./native.mjs";
+import { expected, firstPrompt } from "./native.mjs";
 import { engine, program, screenshots } from "./setup.mjs";
 
 const timeout = 60_000;
@@ -66,6 +66,37 @@ for (const width of widths) {
             });
         }
     }
+}
+
+// A link that the page cannot follow says why under the introduction, in
+// the page's language, and leaves the pane waiting for its input; a link
+// that it can follow after it takes the words away.
+for (const language of ["cs", "en"]) {
+    test(`${program}, links that cannot be followed, ${language}`, { timeout }, async () => {
+        const problems = [];
+        for (const broken of brokenLinks(program)) {
+            const pane = await open(1280, broken.hash, { language });
+            await pane.and(session.page.locator("[data-state=waiting]")).waitFor();
+            const said = await session.page.locator("[data-testid=link-problem]").textContent();
+            if (!broken[language].test(said) || (language === "en" && /[ěščřžýáíéůú„]/i.test(said))) {
+                problems.push(`${broken.hash}: "${said}"`);
+            }
+            const state = await paneState(pane);
+            if (state.transcript !== firstPrompt()) {
+                problems.push(`${broken.hash}: the terminal holds ${JSON.stringify(state.transcript)}`);
+            }
+        }
+        const [link] = links[program];
+        await session.page.evaluate((address) => { window.location.hash = address; }, `#${program}=${link.hash}`);
+        const pane = session.page.locator(`section[data-program="${program}"]`);
+        const { shown, last, waiting } = expected(link);
+        problems.push(...checkOutcome(await settled(pane, shown, waiting), shown, last, waiting, 1280));
+        const left = await session.page.locator("[data-testid=link-problem]").textContent();
+        if (left !== "") {
+            problems.push(`after a link that was followed: "${left}"`);
+        }
+        assert.deepEqual([...problems, ...await pageErrors()], []);
+    });
 }
 
 // The notes in the page's language: the English page's have no Czech

@@ -10,26 +10,39 @@ import { program } from "./setup.mjs";
 
 const timeout = 60_000;
 
-// Each prompt is announced as it appears, and describes the line; then the
-// result.  The programs' words are marked Czech in both languages; the
-// ticks' values are hidden from the accessibility tree.
+// On load no pane announces its prompt, so that three are not read out at
+// once: the first prompt describes the line, which the visitor hears
+// there, and once the pane is in use each prompt is announced as it
+// appears; then the result, after which the line describes nothing.  The
+// programs' words are marked Czech in both languages; the ticks' values
+// are hidden from the accessibility tree.
 for (const language of ["cs", "en"]) {
     test(`${program}, what a screen reader hears, ${language}`, { timeout }, async () => {
         const pane = await open(1280, "", { language });
+        await session.page.waitForFunction(() => [...document.querySelectorAll("section[data-program]")]
+            .every((section) => section.dataset.state === "waiting"));
+        const announced = await session.page.locator("[data-testid=announcement]").allTextContents();
+        assert.deepEqual(announced.filter((text) => text.trim() !== ""), []);
         await readyToType(pane);
         const announcement = pane.locator("[data-testid=announcement]");
         const prompt = firstPrompt().trim().split("\n").at(-1);
-        assert.equal((await announcement.textContent()).trim(), firstPrompt().trim());
-        const described = await pane.locator(".typed").evaluate((line) =>
+        const description = () => pane.locator(".typed").evaluate((line) =>
             document.getElementById(line.getAttribute("aria-describedby"))?.textContent);
-        assert.equal(described, prompt);
+        assert.equal(await description(), prompt);
         const [first] = cases[program];
         await act(session.page, pane, first.page, 1280);
         const { shown, last } = expected(first);
         await settled(pane, shown, false);
         const lastLine = last.shown.trim().split("\n").at(-1);
         assert.ok((await announcement.textContent()).includes(lastLine), await announcement.textContent());
+        assert.equal(await description(), "");
         assert.equal(await announcement.getAttribute("lang"), "cs");
+        // The picture is named by its title and described by its
+        // description, each once.
+        const picture = pane.locator("[data-testid=picture]");
+        const id = await picture.getAttribute("id");
+        assert.deepEqual([await picture.getAttribute("aria-labelledby"), await picture.getAttribute("aria-describedby")],
+                         [`${id}-title`, `${id}-desc`]);
         assert.equal(await pane.locator(".transcript").getAttribute("lang"), "cs");
         const unhidden = await pane.locator("[data-part=tick]").evaluateAll((ticks) => ticks
             .filter((tick) => tick.getAttribute("aria-hidden") !== "true").length);

@@ -7,7 +7,8 @@ import { test } from "node:test";
 import { act, open, pageErrors, readyToType, session, settled } from "./browser.mjs";
 import { cases, enter } from "./cases.mjs";
 import { expected, nativeAtTerminal } from "./native.mjs";
-import { program, served } from "./setup.mjs";
+import { contrast } from "./checks.mjs";
+import { engine, program, served } from "./setup.mjs";
 
 const timeout = 60_000;
 // The transcript, without the line being typed.
@@ -55,7 +56,8 @@ for (const how of ["Ctrl-C", "Stop"]) {
         await act(session.page, pane, [how === "Stop" ? { click: "stop" } : { press: "Control+KeyC" }], 1280);
         await pane.and(session.page.locator("[data-exit-status='130']")).waitFor();
         const stopped = await transcript(pane);
-        assert.ok(stopped.endsWith("^C\n") && stopped.split("^C").length === 2, stopped.slice(-200));
+        assert.ok(stopped.endsWith("^C\n") && stopped.split("^C").length === 2,
+                  JSON.stringify(stopped.split("^C").map((part) => part.slice(-80))));
         await act(session.page, pane, [enter, { state: "waiting" }, ...exercise.page], 1280);
         const shown = `${stopped}\n$ ${program}\n${nativeAtTerminal(exercise.runs[0].keys).shown}`;
         const state = await settled(pane, shown, false);
@@ -79,6 +81,7 @@ test(`${program}, Link copies the run's address`, { timeout, skip: !served && "t
     await session.page.waitForFunction((name) => document.querySelector(`section[data-program="${name}"] .status-text`)
         .textContent.includes("Odkaz je zkopírovaný."), program);
     assert.equal(await status.textContent(), `${before} Odkaz je zkopírovaný.`);
+    assert.equal(await pane.locator("[data-testid=announcement]").textContent(), "Odkaz je zkopírovaný.");
     assert.equal(await session.page.evaluate(() => navigator.clipboard.readText()), new URL(href, session.url).href);
     assert.equal(await session.page.evaluate(() => window.location.hash), "");
     assert.deepEqual(await pageErrors(), []);
@@ -214,6 +217,30 @@ test(`${program}, the cursor on an empty line`, { timeout }, async () => {
     await settled(pane, expected(first).shown, false);
     await look("after the result");
     assert.deepEqual([...problems, ...await pageErrors()], []);
+});
+
+// In forced colours (Windows' high contrast) the terminal keeps a border
+// that shows against its background, and the cursor the text's colour.
+test(`${program}, the terminal in forced colours`, { timeout, skip: engine === "webkit" && "WebKitGTK has no forced colours" },
+     async () => {
+    const pane = await open(1280, "", { forcedColors: "active" });
+    const look = () => pane.evaluate((section) => {
+        const terminal = getComputedStyle(section.querySelector(".terminal"));
+        const caret = section.querySelector(".caret");
+        return { forced: matchMedia("(forced-colors: active)").matches, border: parseFloat(terminal.borderTopWidth),
+                 borderColour: terminal.borderTopColor, background: terminal.backgroundColor,
+                 caret: caret.checkVisibility() ? getComputedStyle(caret).backgroundColor : null };
+    });
+    await pane.and(session.page.locator("[data-state=waiting]")).waitFor();
+    const away = await look();
+    assert.ok(away.forced, "the colours are not forced");
+    assert.ok(away.border >= 1 && contrast(away.borderColour, away.background) >= 3,
+              `the border is ${away.border} px of ${away.borderColour} on ${away.background}`);
+    await readyToType(pane);
+    const typing = await look();
+    assert.ok(typing.caret !== null && contrast(typing.caret, typing.background) >= 3,
+              `the cursor is ${typing.caret} on ${typing.background}`);
+    assert.deepEqual(await pageErrors(), []);
 });
 
 // Leaving the page asks first where it would lose work: a line being

@@ -46,6 +46,30 @@ for (const width of [320, 448]) {
     }
 }
 
+// A point's coordinates, which show when it is hovered, touched or
+// focused, stand clear of every other label and of every point; they may
+// cover the point's own label, which they repeat.
+for (const width of [318, 448]) {
+    for (const [program, typed, output] of [...printed, ...crowded]) {
+        test(`the picture of ${program} ${typed}, ${width} px: each point's coordinates clear of the rest`, () => {
+            const { labels, dots, readouts, laidOut } = picture(program, typed, output, width);
+            for (const readout of readouts) {
+                const inner = { left: readout.box.left + 0.5, right: readout.box.right - 0.5,
+                                top: readout.box.top + 0.5, bottom: readout.box.bottom - 0.5 };
+                for (const label of labels.filter((other) => !(other.class === "point-label" &&
+                                                               other.text === readout.label))) {
+                    assert.ok(!overlaps(inner, label.box), `"${readout.text}" on "${label.text}"`);
+                }
+                for (const dot of dots) {
+                    assert.ok(!overlaps(inner, dot.box), `"${readout.text}" on the point ${dot.label}`);
+                }
+                assert.ok(readout.box.left >= -0.5 && readout.box.right <= laidOut.width + 0.5,
+                          `"${readout.text}" cut off`);
+            }
+        });
+    }
+}
+
 // The widths of the picture on a 360 px phone, beside the terminal at
 // 768 px, and at its widest.
 for (const width of [318, 343, 448]) {

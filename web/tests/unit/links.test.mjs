@@ -17,13 +17,28 @@ test("a link types its text as it is written, line ends included", () => {
     assert.equal(parseLink("#cmodulus=3%0A4,5", programs).line, "3\n4 5");
     assert.equal(parseLink("#cmodulus=3%0D%0A4", programs).line, "3\n4");
     assert.equal(parseLink("#cmodulus=3%04%1B4", programs).line, "34");
+    assert.equal(parseLink("#cmodulus=3%094", programs).line, "3\t4");
     assert.equal([...parseLink(`#cmodulus=${"%C4%8D".repeat(500)}`, programs).line].length, longestLink);
     // Characters, not UTF-16 units: no emoji is cut in two.
     assert.equal(parseLink(`#cmodulus=${"%F0%9F%98%80".repeat(300)}`, programs).line, "😀".repeat(longestLink));
 });
 
+test("a run of blanks counts as one before the cut, so that the words are typed", () => {
+    assert.equal(parseLink(`#cmodulus=${"%20".repeat(300)}3,4`, programs).line, " 3 4");
+    assert.equal(parseLink(`#cmodulus=3,${",".repeat(300)}4`, programs).line, "3 4");
+});
+
+test("a link that cannot be followed says why", () => {
+    assert.deepEqual(parseLink("#cmodulus=%E0%A4%A", programs), { problem: "escape", name: "cmodulus" });
+    assert.deepEqual(parseLink("#CMODULUS=3,4", programs), { problem: "case", name: "CMODULUS" });
+    assert.deepEqual(parseLink("#nothing=3,4", programs), { problem: "program", name: "nothing" });
+    for (const hash of ["#cmodulus", "#cmodulus=", "#cmodulus=,%20,"]) {
+        assert.deepEqual(parseLink(hash, programs), { problem: "empty", name: "cmodulus" }, hash);
+    }
+});
+
 test("other addresses are no links", () => {
-    for (const hash of ["", "#", "#cmodulus", "#other=3,4", "#cmodulus=%E0%A4%A", "#Cmodulus=3,4"]) {
+    for (const hash of ["", "#", "#=3,4", "#3,4", "#a b"]) {
         assert.equal(parseLink(hash, programs), null, hash);
     }
 });

@@ -31,8 +31,12 @@ export const printed = [
 ];
 
 // Pictures whose labels have little room: long values beside short lines,
-// a flat and a tall triangle, huge parts, angles at 0 and at ±180.
+// a flat and a tall triangle, a point on an axis, huge parts, angles at 0
+// and at ±180, a small octagon's readouts.
 export const crowded = [
+    ["dizidarodaz", "0 0 1 0", "A [1, 0]\nB [0.707, 0.707]\nC [0.000, 1.000]\nD [-0.707, 0.707]\n" +
+        "E [-1.000, 0.000]\nF [-0.707, -0.707]\nG [-0.000, -1.000]\nH [0.707, -0.707]\n"],
+    ["cmodulus", "-5 0", "|-5 + 0i| = 5.000000."],
     ["cmodulus", "1000 1000", "|1000 + 1000i| = 1414.213623."],
     ["cmodulus", "3 -4", "|3 + -4i| = 5.000000."],
     ["cmodulus", "12 5", "|12 + 5i| = 13.000000."],
@@ -54,7 +58,8 @@ const walk = (element, visit) => {
 };
 
 // The picture of `output`, which `program` printed for `typed`, `width`
-// pixels wide: its elements, and the boxes of its texts and its dots.
+// pixels wide: its elements, and the boxes of its texts, its dots and its
+// points' coordinates (`readouts`), each with its point's label.
 export function picture(program, typed, output, width = 448) {
     const result = resultOf(program, output, typed);
     const laidOut = layOutPicture(programs[program], result, { width, font, words: programs[program].words.en.picture,
@@ -62,14 +67,20 @@ export function picture(program, typed, output, width = 448) {
     const labels = [];
     const dots = [];
     const lines = [];
+    const readouts = [];
+    const textOf = ({ text, children, attributes: a }) => {
+        const written = text !== undefined ? [text] : children.map((line) => line.text);
+        const box = textBox(written, font);
+        const left = Number(a.x), top = Number(a.y) + box.y;
+        return { text: written.join(" "), box: { left, top, right: left + box.width, bottom: top + box.height } };
+    };
     walk({ children: laidOut.children }, (element) => {
         const { tag, attributes: a = {} } = element;
         if (tag === "text" && a.class !== "coordinates") {
-            const lines = element.text !== undefined ? [element.text] : element.children.map((line) => line.text);
-            const box = textBox(lines, font);
-            const left = Number(a.x), top = Number(a.y) + box.y;
-            labels.push({ text: lines.join(" "), class: a.class, names: a["data-names"],
-                          box: { left, top, right: left + box.width, bottom: top + box.height } });
+            labels.push({ ...textOf(element), class: a.class, names: a["data-names"] });
+        } else if (tag === "g" && a.class === "point") {
+            const readout = element.children.find((child) => child.attributes.class === "coordinates");
+            readouts.push({ label: element.children[0].attributes["data-label"], ...textOf(readout) });
         } else if (tag === "circle" && a.class === "dot") {
             const [x, y] = [Number(a.cx), Number(a.cy)];
             dots.push({ label: a["data-label"], x, y, box: { left: x - 4, right: x + 4, top: y - 4, bottom: y + 4 } });
@@ -80,7 +91,7 @@ export function picture(program, typed, output, width = 448) {
             lines.push({ part: a["data-part"], points: arcPoints(a.d) });
         }
     });
-    return { result, laidOut, labels, dots, lines };
+    return { result, laidOut, labels, dots, lines, readouts };
 }
 
 // Points a pixel apart along the arc that the path `d` draws, as an SVG

@@ -50,7 +50,8 @@ export async function launch({ onError, onRequest, onLeaving = () => {}, offline
             const { page: next, cdp: protocol } = await contextFor(wanted);
             page = next;
             cdp = protocol;
-            await page.emulateMedia({ colorScheme: wanted.colorScheme, reducedMotion: wanted.reducedMotion });
+            await page.emulateMedia({ colorScheme: wanted.colorScheme, reducedMotion: wanted.reducedMotion,
+                                      forcedColors: wanted.forcedColors });
             if (wanted.textSize !== settings.textSize || next !== settings.page) {
                 // Chromium's own sizes, or both at the size asked for.
                 const [standard, fixed] = wanted.textSize === null ? [16, 13] : [wanted.textSize, wanted.textSize];
@@ -69,6 +70,9 @@ export async function launch({ onError, onRequest, onLeaving = () => {}, offline
                                                                  selectionEnd: text.length }),
         mouse: (kind, x, y) => (kind === "move" ? page.mouse.move(x, y) : page.mouse[kind]()),
         screenshot: (path, clip) => page.screenshot({ path, clip }),
+        // The page printed, as a PDF on A4, without the backgrounds, as
+        // browsers print by default.
+        pdf: (path) => page.pdf({ path, format: "A4" }),
         async download(click) {
             const [download] = await Promise.all([page.waitForEvent("download"), click()]);
             return { name: download.suggestedFilename(), text: await readFile(await download.path(), "utf8") };

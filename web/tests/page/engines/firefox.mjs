@@ -1,6 +1,6 @@
 // Firefox, Debian's ESR, through puppeteer-core over WebDriver BiDi.  The
 // driver emulates no media features there, so the colour scheme, reduced
-// motion, the text size and JavaScript are preferences, set as Firefox
+// motion, forced colours, the text size and JavaScript are preferences, set as Firefox
 // starts: a page that asks for others starts Firefox again.  Downloads go
 // to a folder of the browser's own; the clipboard may be read without a
 // paste prompt (the preference that Firefox's own tests use).  It runs
@@ -12,10 +12,13 @@ import puppeteer from "puppeteer-core";
 import { downloadInto } from "./download-folder.mjs";
 import { chord } from "./keys.mjs";
 
-function preferences({ colorScheme, reducedMotion, textSize, javaScript }, downloads) {
+function preferences({ colorScheme, reducedMotion, forcedColors, textSize, javaScript }, downloads) {
     return {
         "layout.css.prefers-color-scheme.content-override": colorScheme === "dark" ? 0 : 1,
         "ui.prefersReducedMotion": reducedMotion === "reduce" ? 1 : 0,
+        // The page's colours overridden always, as with Windows' high
+        // contrast: forced colours.
+        "browser.display.document_color_use": forcedColors === "active" ? 2 : 0,
         ...(textSize === null ? {} : { "font.size.variable.x-western": textSize,
                                        "font.size.monospace.x-western": textSize }),
         "javascript.enabled": javaScript,
