@@ -32,6 +32,10 @@ inline constexpr const char* out_of_range = "cislo je mimo rozsah od -2147483648
 inline constexpr const char* read_failed = "chyba pri cteni vstupu";
 inline constexpr const char* write_failed = "nelze zapsat na standardni vystup";
 
+// The page's module of all the programs, started under a name that is
+// none of theirs.
+inline constexpr const char* unknown_program = "neznamy program";
+
 // In a Windows console window of the program's own, before it closes.
 inline constexpr const char* press_enter = "Stisknete Enter pro zavreni okna.";
 

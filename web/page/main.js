@@ -7,6 +7,7 @@ import { Language } from "./language.js";
 import { parseLink } from "./links.js";
 import { Pane } from "./pane.js";
 import { loadProgram } from "./programs.js";
+import { workerAddress } from "./worker-address.js";
 
 function start(sections, programs) {
     const language = new Language();
@@ -45,6 +46,11 @@ function start(sections, programs) {
         sayProblem(t);
     });
     languageSwitch.addEventListener("click", () => language.switch());
+    const update = document.querySelector(".update");
+    language.follow((t) => {
+        update.querySelector("span").textContent = t.update;
+        update.querySelector("button").textContent = t.loadUpdate;
+    });
 
     // The programs that no one has used yet are compiled when the browser is
     // idle, each on its own.
@@ -54,10 +60,21 @@ function start(sections, programs) {
     }
 
     // Served from a web site, the page keeps working offline after the first
-    // visit, through its service worker; the single file needs none.
+    // visit, through its service worker; the single file needs none.  The
+    // page asks the site for a new build each time it loads, and once a
+    // new build has taken over the pages of an earlier one, they offer to
+    // load it.
     const serviceWorker = document.querySelector("meta[name=service-worker]")?.content;
     if (serviceWorker !== undefined && "serviceWorker" in navigator) {
-        navigator.serviceWorker.register(serviceWorker).catch((error) => console.warn(error));
+        const updated = document.querySelector(".update");
+        const earlier = navigator.serviceWorker.controller !== null;
+        navigator.serviceWorker.addEventListener("controllerchange", () => {
+            updated.hidden = !earlier;
+        });
+        updated.querySelector("button").addEventListener("click", () => window.location.reload());
+        navigator.serviceWorker.register(workerAddress(serviceWorker), { updateViaCache: "none" })
+            .then((registration) => registration.update())
+            .catch((error) => console.warn(error));
     }
 
     // #NAME=WORD,WORD,...: the words typed into NAME's pane as one line.

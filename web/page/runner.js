@@ -1,30 +1,39 @@
 // A pane's program and its runs: compiled once, from the page itself (the
-// single file carries it in base64) or fetched from the site; started anew
-// after each end, each run in a task of its own, so that the page stays
-// responsive through a paste of many exercises; and given what is typed,
-// or keeping it for the next run, as typed ahead: so is what is typed
-// before the program has loaded, and what a run did not read.
+// single file carries the programs in base64) or fetched from the site,
+// one module for all of them, which each pane runs under its program's
+// name; started anew after each end, each run in a task of its own, so
+// that the page stays responsive through a paste of many exercises; and
+// given what is typed, or keeping it for the next run, as typed ahead: so
+// is what is typed before the program has loaded, and what a run did not
+// read.
 import { ProgramRun, interruptedStatus } from "../wasi/program-run.js";
 import { nextTask } from "./next-task.js";
 
 const encoder = new TextEncoder();
 const decoder = new TextDecoder();
 
-async function compile(name) {
-    const embedded = document.getElementById(`${name}-program`);
-    if (embedded !== null) {
-        const text = atob(embedded.textContent.trim());
-        const bytes = new Uint8Array(text.length);
-        for (let i = 0; i < text.length; i += 1) {
-            bytes[i] = text.charCodeAt(i);
+// The programs' module, compiled once for all the panes: from the page
+// (#programs), or from the site's file that the page names.
+let compiled = null;
+function compilePrograms() {
+    compiled ??= (async () => {
+        const embedded = document.getElementById("programs");
+        if (embedded !== null) {
+            const text = atob(embedded.textContent.trim());
+            const bytes = new Uint8Array(text.length);
+            for (let i = 0; i < text.length; i += 1) {
+                bytes[i] = text.charCodeAt(i);
+            }
+            return WebAssembly.compile(bytes);
         }
-        return WebAssembly.compile(bytes);
-    }
-    const response = await fetch(`programs/${name}.wasm`);
-    if (!response.ok) {
-        throw new Error(`programs/${name}.wasm: ${response.status} ${response.statusText}`);
-    }
-    return WebAssembly.compile(await response.arrayBuffer());
+        const file = document.querySelector("meta[name=programs]").content;
+        const response = await fetch(file);
+        if (!response.ok) {
+            throw new Error(`${file}: ${response.status} ${response.statusText}`);
+        }
+        return WebAssembly.compile(await response.arrayBuffer());
+    })();
+    return compiled;
 }
 
 export class Runner {
@@ -60,9 +69,9 @@ export class Runner {
 
     #given = false;
 
-    // Compiles the program, once, and starts it.
+    // Compiles the programs, once for all the panes, and starts this one.
     load() {
-        this.#loading ??= compile(this.name).then((module) => {
+        this.#loading ??= compilePrograms().then((module) => {
             this.#module = module;
             this.start();
         }, (error) => this.handlers.notLoaded(error));

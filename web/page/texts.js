@@ -71,6 +71,8 @@ export const texts = {
         noAddress: "Stránka otevřená ze souboru nemá adresu ke sdílení: pošlete soubor.",
         linkCopied: "Odkaz je zkopírovaný.",
         linkToCopy: (address) => `Odkaz: ${address}`,
+        update: "Je tu nová verze stránky.",
+        loadUpdate: "Načíst ji",
         // A link of the page's address that it cannot follow, and why
         // (links.js); `programs`, the page's, as a list.
         linkProblem: {
@@ -122,6 +124,8 @@ export const texts = {
         noAddress: "A page opened from a file has no address to share: send the file.",
         linkCopied: "The link is copied.",
         linkToCopy: (address) => `Link: ${address}`,
+        update: "A new version of the page is here.",
+        loadUpdate: "Load it",
         linkProblem: {
             escape: (name) => `The link for ${name} cannot be read: its characters written with % are broken.`,
             case: (name, programs) => `The link names “${name}”, but the programs are written in lower case: ${programs}.`,

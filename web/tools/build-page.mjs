@@ -1,32 +1,36 @@
 #!/usr/bin/env node
 // Builds the page from its sources, both ways it ships:
 //
-//   node build-page.mjs SOURCES INDEX SITE SINGLE_FILE PROGRAM...
+//   node build-page.mjs SOURCES INDEX PROGRAMS SITE SINGLE_FILE PROGRAM...
 //
-// SOURCES is the web folder, INDEX the page's HTML with its panes, SITE the
-// served site's folder, which already holds programs/PROGRAM.wasm, and
+// SOURCES is the web folder, INDEX the page's HTML with its panes, PROGRAMS
+// the programs' WebAssembly module, SITE the served site's folder and
 // SINGLE_FILE the self-contained page.  The page's modules (page/main.js
 // and what it imports) are bundled by esbuild into one script, only the
 // code that they use, and the style into one sheet, with the palette and
 // the pictures' parts (picture/style.js) written in, both minified.
-//   - The site: index.html with the script and the style as files beside
-//     it, each program's download started at once, and a service worker
-//     that keeps every file for offline use.
+//   - The site: index.html with the script, the style and the programs as
+//     files beside it, each named after its contents (page.HASH.js), so
+//     that a page loads only the files that it was built with, and a
+//     service worker that keeps every file for offline use.  The files of
+//     an earlier build go.  site-files.txt, beside the site, lists the
+//     site's files.
 //   - The single file: the same page with the script, the style and the
 //     programs (in base64) written into it, which works from file://, with
 //     no network at all.
 import { build } from "esbuild";
-import { readFile, writeFile } from "node:fs/promises";
-import { basename, join } from "node:path";
+import { readFile, readdir, rm, writeFile } from "node:fs/promises";
+import { basename, dirname, join } from "node:path";
 import { fileURLToPath } from "node:url";
 import { loadProgram } from "../page/programs.js";
 import { defaultLanguage, texts } from "../page/texts.js";
 import { styleSheet } from "../picture/style.js";
+import { contentName, isContentNamed } from "./content-names.mjs";
 import { serviceWorkerFiles } from "./service-worker-files.mjs";
 
-const [sources, index, site, singleFile, ...programs] = process.argv.slice(2);
+const [sources, index, programsModule, site, singleFile, ...programs] = process.argv.slice(2);
 if (programs.length === 0) {
-    console.error("usage: build-page.mjs SOURCES INDEX SITE SINGLE_FILE PROGRAM...");
+    console.error("usage: build-page.mjs SOURCES INDEX PROGRAMS SITE SINGLE_FILE PROGRAM...");
     process.exit(2);
 }
 // The project's name, which the single file is named after.
@@ -53,8 +57,7 @@ async function bundle(options) {
     return result.outputFiles[0].text;
 }
 
-const licence = `/* The page of ${project} (MIT licence), with @bjorn3/browser_wasi_shim ` +
-    "(MIT or Apache-2.0 licence): see the licences beside this file. */";
+const licence = `/* The page of ${project} (MIT licence): see the licence beside this file. */`;
 const script = await bundle({ entryPoints: [join(sources, "page", "main.js")], format: "esm", banner: { js: licence } });
 const style = await bundle({
     stdin: { contents: `${styleSheet()}\n${await readFile(join(sources, "page", "style.css"), "utf8")}`,
@@ -78,8 +81,7 @@ const html = template.replace(/\{\{([\w.]+)\}\}/g, (_, path) => {
     }
     return escape(value);
 });
-const wasm = Object.fromEntries(await Promise.all(programs.map(async (program) =>
-    [program, await readFile(join(site, "programs", `${program}.wasm`))])));
+const wasm = await readFile(programsModule);
 
 // Text written into a <script> or <style> element ends it at "</script" or
 // "</style"; esbuild writes none, and this makes sure.
@@ -97,27 +99,32 @@ function page(head, body) {
     return filled;
 }
 
-// The served site.
+// The served site: the files named after their contents, then the page
+// that names them, and its worker, which keeps them all.
+const named = Object.fromEntries([["page.js", script], ["style.css", style], ["programs.wasm", wasm]]
+    .map(([name, contents]) => [name, { file: contentName(name, contents), contents }]));
 const siteFiles = {
     "index.html": page([
         '<meta name="service-worker" content="service-worker.js">',
-        '<link rel="stylesheet" href="style.css">',
-        ...programs.map((program) => `<link rel="preload" href="programs/${program}.wasm" as="fetch" crossorigin>`),
-        '<script type="module" src="page.js"></script>',
+        `<meta name="programs" content="${named["programs.wasm"].file}">`,
+        `<link rel="stylesheet" href="${named["style.css"].file}">`,
+        `<link rel="preload" href="${named["programs.wasm"].file}" as="fetch" crossorigin>`,
+        `<script type="module" src="${named["page.js"].file}"></script>`,
     ].join("\n"), ""),
-    "page.js": script,
-    "style.css": style,
+    ...Object.fromEntries(Object.values(named).map(({ file, contents }) => [file, contents])),
 };
-const { kept, cacheName } = serviceWorkerFiles(project, siteFiles, wasm);
-const worker = (await readFile(join(sources, "page", "service-worker.js"), "utf8"))
+const { kept, cacheName } = serviceWorkerFiles(project, siteFiles);
+siteFiles["service-worker.js"] = (await readFile(join(sources, "page", "service-worker.js"), "utf8"))
     .replace('"CACHE_NAME"', JSON.stringify(cacheName))
     .replace("[/* the site's files */]", JSON.stringify(kept));
-siteFiles["service-worker.js"] = worker;
-for (const [name, text] of Object.entries(siteFiles)) {
-    await writeFile(join(site, name), text);
+for (const name of (await readdir(site)).filter((name) => isContentNamed(name) && !(name in siteFiles))) {
+    await rm(join(site, name));
 }
+for (const [name, contents] of Object.entries(siteFiles)) {
+    await writeFile(join(site, name), contents);
+}
+await writeFile(join(dirname(site), "site-files.txt"), `${Object.keys(siteFiles).join("\n")}\n`);
 
 // The single file.
 await writeFile(singleFile, page(`<style>${style}</style>\n<script type="module">${script}</script>`,
-                                 programs.map((program) => `<script type="application/wasm;base64" id="${program}-program">` +
-                                     `${wasm[program].toString("base64")}</script>`).join("\n")));
+                                 `<script type="application/wasm;base64" id="programs">${wasm.toString("base64")}</script>`));

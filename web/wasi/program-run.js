@@ -8,10 +8,8 @@
 // finds no chunk delivered yet unwinds the program, saving its stack, and
 // once a chunk comes the program is rewound into the same read, which then
 // returns it.  Each line costs the same, however many came before.
-import { Fd, WASI, WASIProcExit, wasi } from "@bjorn3/browser_wasi_shim";
 import { Chunks } from "./chunks.js";
-import { pollOneoff } from "./poll-oneoff.js";
-import { terminalRights } from "./terminal-rights.js";
+import { ProgramExit, terminalCalls } from "./terminal-calls.js";
 
 // Where a suspended program's stack is kept: from 1024, above the low
 // kilobyte that the linker leaves alone anyway, to the start of the
@@ -25,47 +23,12 @@ export const asyncifyData = 1024;
 // ended.
 export const interruptedStatus = 130;
 
-// The program's three streams are one terminal.
-class TerminalFd extends Fd {
-    fd_fdstat_get() {
-        const fdstat = new wasi.Fdstat(wasi.FILETYPE_CHARACTER_DEVICE, 0);
-        fdstat.fs_rights_base = terminalRights;
-        return { ret: wasi.ERRNO_SUCCESS, fdstat };
-    }
-
-    fd_filestat_get() {
-        const filestat = new wasi.Filestat(0n, wasi.FILETYPE_CHARACTER_DEVICE, 0n);
-        return { ret: wasi.ERRNO_SUCCESS, filestat };
-    }
-}
-
-// The keyboard: the chunks delivered and not yet read, and the bytes read.
-class Keyboard extends TerminalFd {
-    chunks = new Chunks();
-
-    fd_read(size) {
-        return { ret: wasi.ERRNO_SUCCESS, data: this.chunks.take(size) };
-    }
-}
-
-class Screen extends TerminalFd {
-    constructor(stream, write) {
-        super();
-        this.stream = stream;
-        this.write = write;
-    }
-
-    fd_write(data) {
-        this.write(this.stream, data.slice());
-        return { ret: wasi.ERRNO_SUCCESS, nwritten: data.length };
-    }
-}
-
-// One run of the compiled `module` as the program `name`; `write(stream,
-// bytes)` gets each write to "stdout" or "stderr" as it happens, and
-// `waiting()` is called each time the program waits for input.
+// One run of the compiled `module` (the page's programs) as the program
+// `name`; `write(stream, bytes)` gets each write to "stdout" or "stderr"
+// as it happens, and `waiting()` is called each time the program waits for
+// input.
 export class ProgramRun {
-    #keyboard = new Keyboard();
+    #keyboard = new Chunks();  // the chunks delivered and not yet read, and the bytes read
     #exports = null;
     #unwinding = false;
     #rewinding = false;
@@ -82,18 +45,18 @@ export class ProgramRun {
     // Delivers a chunk (a Uint8Array) to the program, which reads it when
     // it reads.
     deliver(chunk) {
-        this.#keyboard.chunks.push(chunk);
+        this.#keyboard.push(chunk);
         this.#wake?.();
     }
 
     // The chunks delivered that the program did not read.
     get unread() {
-        return this.#keyboard.chunks.unread;
+        return this.#keyboard.unread;
     }
 
     // All that the program read, as text.
     get input() {
-        return this.#keyboard.chunks.text;
+        return this.#keyboard.text;
     }
 
     // Ends the run where it waits, or at its next read, however much it
@@ -106,25 +69,26 @@ export class ProgramRun {
     // Runs the program to its end: its exit status, or interruptedStatus
     // when it was interrupted.
     async run() {
-        const program = new WASI([this.name], [], [this.#keyboard, new Screen("stdout", this.write),
-                                                   new Screen("stderr", this.write)]);
-        const imports = { ...program.wasiImport };
+        const calls = terminalCalls(this.name, () => this.#exports.memory, {
+            read: (size) => this.#keyboard.take(size),
+            write: this.write,
+            waiting: () => this.#keyboard.waiting,
+        });
+        const imports = { ...calls };
         imports.fd_read = (fd, ...rest) => {
             if (this.#rewinding) {
                 this.#exports.asyncify_stop_rewind();
                 this.#rewinding = false;
-            } else if (fd === 0 && (this.#keyboard.chunks.empty || this.#interrupted)) {
+            } else if (fd === 0 && (this.#keyboard.empty || this.#interrupted)) {
                 const header = new Int32Array(this.#exports.memory.buffer, asyncifyData, 2);
                 header[0] = asyncifyData + 8;
                 header[1] = this.#exports.__global_base.value;
                 this.#exports.asyncify_start_unwind(asyncifyData);
                 this.#unwinding = true;
-                return wasi.ERRNO_SUCCESS;
+                return 0;
             }
-            return program.wasiImport.fd_read(fd, ...rest);
+            return calls.fd_read(fd, ...rest);
         };
-        const waiting = (fd) => (fd === 0 ? this.#keyboard.chunks.waiting : 0);
-        imports.poll_oneoff = (...args) => pollOneoff(this.#exports.memory, waiting, ...args);
         const instance = await WebAssembly.instantiate(this.module, { wasi_snapshot_preview1: imports });
         // Interrupted before it started, the program never runs, as at a
         // terminal a program that SIGINT ends first writes nothing.
@@ -132,13 +96,12 @@ export class ProgramRun {
             return interruptedStatus;
         }
         this.#exports = instance.exports;
-        program.inst = instance;
         for (;;) {
             const status = this.#enter();
             if (status !== null) {
                 return status;
             }
-            const idle = () => this.#keyboard.chunks.empty && !this.#interrupted;
+            const idle = () => this.#keyboard.empty && !this.#interrupted;
             if (idle()) {
                 this.waiting();  // which may deliver at once
             }
@@ -160,7 +123,7 @@ export class ProgramRun {
         try {
             this.#exports._start();
         } catch (error) {
-            if (error instanceof WASIProcExit) {
+            if (error instanceof ProgramExit) {
                 return error.code;
             }
             throw error;

@@ -2,6 +2,6 @@
 // read and written, not seeked, which is how wasi-libc's isatty() tells a
 // terminal.  The page's programs and the Node.js launcher's both show
 // their terminals so.
-import { wasi } from "@bjorn3/browser_wasi_shim";
+import { rights } from "./preview1.js";
 
-export const terminalRights = BigInt(wasi.RIGHTS_FD_READ | wasi.RIGHTS_FD_WRITE);
+export const terminalRights = rights.fdRead | rights.fdWrite;

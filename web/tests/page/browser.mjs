@@ -98,15 +98,27 @@ export async function open(width, hash = "", { height = 900, language = defaultL
     // The language as the page remembers it, set for the page to read as
     // it starts (the switch itself has a test of its own): a click on the
     // switch could come before or after the page's script takes it over,
-    // and the page's own lang is its default's until the script runs.
-    const stored = await page.evaluate(() => localStorage.getItem("language"));
-    if ((stored ?? defaultLanguage) !== language) {
+    // and the page's own lang is its default's until the script runs.  The
+    // page reads it once its script runs, which its terminals' lines show;
+    // a store that Chromium had not yet written for the page that it
+    // loaded anew, from a file, is made again.
+    if (!(settings.javaScript ?? usual.javaScript)) {
+        return page.locator(`section[data-program="${program}"]`);
+    }
+    const started = () => page.waitForFunction(() => document.querySelector(".typed") !== null);
+    await started();
+    for (let stores = 0; stores < 3; stores += 1) {
+        if (await page.evaluate(() => document.documentElement.lang) === language) {
+            break;
+        }
         await page.evaluate((code) => localStorage.setItem("language", code), language);
         await page.reload();
+        await started();
     }
-    await page.waitForFunction((code) => document.documentElement.lang === code, language).catch(async () => {
-        throw new Error(`the page is in "${await page.locator("html").getAttribute("lang")}", not in "${language}"`);
-    });
+    const lang = await page.locator("html").getAttribute("lang");
+    if (lang !== language) {
+        throw new Error(`the page is in "${lang}", not in "${language}"`);
+    }
     return page.locator(`section[data-program="${program}"]`);
 }
 

@@ -4,7 +4,7 @@
 // slow phone, the first terminal on a phone's first screen, the page
 // without JavaScript, and Link on the single file.
 import assert from "node:assert/strict";
-import { mkdtemp, readFile, rm, writeFile } from "node:fs/promises";
+import { mkdtemp, rm, stat } from "node:fs/promises";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { test } from "node:test";
@@ -12,8 +12,8 @@ import { act, downloaded, open, openWithWorker, pageErrors, readyToType, session
 import { defaultLanguage, texts } from "../../page/texts.js";
 import { pictureCases } from "./cases.mjs";
 import { inked, printedWords, renderedPages } from "./printout.mjs";
-import { networkAddress, siteCopy } from "./site-copy.mjs";
-import { engine, programs, program, project, served, site } from "./setup.mjs";
+import { networkAddress, nextBuild, siteCopy } from "./site-copy.mjs";
+import { engine, programs, program, project, served, site, siteFiles } from "./setup.mjs";
 
 const timeout = 90_000;
 
@@ -98,12 +98,8 @@ test(`${program}, a new build behind Cache-Control: max-age=600`, { timeout, ski
     try {
         await openWithWorker(copy.url);
         const visitor = session.page;
-        // The next build: another page, and so another worker.
-        const index = join(copy.folder, "index.html");
-        await writeFile(index, (await readFile(index, "utf8")).replace("</head>", '<meta name="build" content="next">\n</head>'));
-        const worker = join(copy.folder, "service-worker.js");
+        await nextBuild(copy.folder);
         const next = `${project}-0000000000000000`;
-        await writeFile(worker, (await readFile(worker, "utf8")).replace(new RegExp(`${project}-[0-9a-f]{16}`), next));
         const isNext = () => visitor.evaluate(() => document.querySelector("meta[name=build]")?.content === "next");
         const cachesNow = () => visitor.evaluate(async () => (await caches.keys()).join());
         for (let reloads = 0; reloads < 2 && !await isNext(); reloads += 1) {
@@ -114,6 +110,74 @@ test(`${program}, a new build behind Cache-Control: max-age=600`, { timeout, ski
             }
         }
         assert.ok(await isNext(), "the old build is still shown after two reloads");
+    } finally {
+        await copy.close();
+    }
+});
+
+// Behind a host that lets browsers keep its files for ten minutes, with no
+// worker (over plain HTTP on a school's network there is none), a page of
+// one build never runs the files of another: after a new build, a reload
+// shows either the old build or the new one, whole, and it runs.
+test(`${program}, a new build behind Cache-Control: max-age=600 without a worker`,
+     { timeout, skip: (!served && "the single file is opened, not served") ||
+                      (schoolAddress === undefined && "this machine has no network address") }, async () => {
+    const copy = await siteCopy(site, { maxAge: 600, host: schoolAddress });
+    try {
+        const pane = await open(1280, "", { address: copy.url });
+        await pane.and(session.page.locator("[data-state=waiting]")).waitFor();
+        await nextBuild(copy.folder);
+        await session.page.reload();
+        await pane.and(session.page.locator("[data-state=waiting]")).waitFor();
+        const [page, script] = await session.page.evaluate(() => [document.querySelector("meta[name=build]") !== null,
+                                                                  window.build === "next"]);
+        assert.equal(script, page, page ? "the next build's page runs the old script" : "the old page runs the next script");
+        await readyToType(pane);
+        await act(session.page, pane, pictureCases[program][0].keys, 1280);
+        await pane.and(session.page.locator("[data-state=ended]")).waitFor();
+        assert.deepEqual(await pageErrors(), []);
+    } finally {
+        await copy.close();
+    }
+});
+
+// With the worker, a reload after a new build asks the site for it, and
+// once it has taken over, the page offers to load it, which shows the
+// new build.
+test(`${program}, a new build offered after a reload`, { timeout, skip: !served && "the single file has no worker" }, async () => {
+    const copy = await siteCopy(site, { immutable: true });
+    try {
+        await openWithWorker(copy.url);
+        const visitor = session.page;
+        await nextBuild(copy.folder);
+        await visitor.reload();
+        const offer = visitor.locator("[data-testid=update]");
+        await offer.waitFor();
+        await offer.locator("button").click();
+        await visitor.waitForFunction(() => document.querySelector("meta[name=build]")?.content === "next" &&
+                                             window.build === "next" && document.querySelector(".typed") !== null);
+        assert.equal(await offer.isVisible(), false);
+        assert.deepEqual(await pageErrors(), []);
+    } finally {
+        await copy.close();
+    }
+});
+
+// A first visit downloads each file of the site once: the worker takes
+// the files named after their contents from the browser's HTTP cache,
+// where a host that knows them lets it keep them, and asks again only for
+// the page itself.  WebKitGTK's worker fetches past the HTTP cache.
+test(`${program}, a first visit downloads the site once`,
+     { timeout, skip: (!served && "the single file has no worker") ||
+                      (engine === "webkit" && "WebKitGTK's service worker fetches past the HTTP cache") }, async () => {
+    const copy = await siteCopy(site, { immutable: true });
+    try {
+        await openWithWorker(copy.url);
+        const sizes = await Promise.all(siteFiles.map(async (file) => (await stat(join(site, file))).size));
+        const siteBytes = sizes.reduce((total, size) => total + size, 0);
+        assert.ok(copy.served.bytes <= 1.1 * siteBytes,
+                  `the first visit downloaded ${copy.served.bytes} bytes of a site of ${siteBytes}`);
+        assert.deepEqual(await pageErrors(), []);
     } finally {
         await copy.close();
     }

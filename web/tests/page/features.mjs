@@ -11,7 +11,7 @@ import { cases, pictureCases } from "./cases.mjs";
 import { checkOutcome } from "./checks.mjs";
 import { expected, nativeTypedAhead } from "./native.mjs";
 import { fileCopy, siteCopy } from "./site-copy.mjs";
-import { program, served, singleFile, site } from "./setup.mjs";
+import { program, served, singleFile, site, siteFile, siteFiles } from "./setup.mjs";
 
 const timeout = 60_000;
 
@@ -181,7 +181,7 @@ test(`${program}, Copy where the browser copies nothing`, { timeout }, async () 
 // as typed ahead: its echo comes before the prompt.  (The single file
 // holds its programs: there is no download to hold back.)
 test(`${program}, typed while the program loads`, { timeout, skip: !served && "the single file has no download" }, async () => {
-    const copy = await siteCopy(site, { hold: `/programs/${program}.wasm` });
+    const copy = await siteCopy(site, { hold: `/${siteFile("programs.wasm")}` });
     try {
         const pane = await open(1280, "", { address: copy.url });
         await pane.and(session.page.locator("[data-state=loading]")).waitFor();
@@ -309,12 +309,14 @@ test(`${program}, offline after the first visit`, { timeout, skip: !served && "t
         const { shown, last } = expected({ runs: [{ keys }] });
         const state = await settled(pane, shown, false);
         assert.deepEqual([...checkOutcome(state, shown, last, false, 1280), ...await pageErrors()], []);
-        // What it ran on came from the worker's cache, programs and all.
+        // What it ran on came from the worker's cache, programs and all:
+        // every file of the site but the worker's own.
         const kept = await visitor.evaluate(async () => {
             const [name] = await caches.keys();
             return (await (await caches.open(name)).keys()).map((request) => new URL(request.url).pathname);
         });
-        assert.ok(kept.includes(`/programs/${program}.wasm`) && kept.includes("/page.js"), kept.join(" "));
+        assert.deepEqual(siteFiles.filter((file) => file !== "service-worker.js" && !kept.includes(`/${file}`)), [],
+                         kept.join(" "));
     } finally {
         await copy.close();
     }

@@ -27,6 +27,11 @@ if (!programs.includes(program) || !["site", "file"].includes(shipped) || !engin
 }
 export const served = shipped === "site";
 export const site = environment("WEB_SITE", web);
+// The site's files, as the build lists them beside it, and the one of
+// them whose name, but for the hash of its contents, is `name`
+// ("page.js" for page.HASH.js).
+export const siteFiles = readFileSync(join(site, "..", "site-files.txt"), "utf8").split("\n").filter(Boolean);
+export const siteFile = (name) => siteFiles.find((file) => file.replace(/\.[0-9a-f]{10}\./, ".") === name);
 export const singleFile = environment("WEB_SINGLE_FILE", web);
 // The project's name, which the single file is named after.
 export const project = basename(singleFile, ".html");

@@ -1,15 +1,17 @@
 // A copy of the site at an address of its own (so no service worker of
 // another test's has it), served as a test needs it: with a Cache-Control
-// max-age, as most hosts serve files; on an address of the machine's that
+// max-age, as most hosts serve files, or as a host that knows which of
+// them are named after their contents; on an address of the machine's that
 // is not the loopback, as on a school's network; with its page changed
 // (`edit`); or holding back one file until the test releases it.  And a
 // changed copy of the single file.  Every copy's page records its errors
 // (recordingErrors), for the engines whose drivers do not report them.
-import { cp, mkdtemp, readFile, rm, writeFile } from "node:fs/promises";
+import { cp, mkdtemp, readFile, readdir, rm, writeFile } from "node:fs/promises";
 import { createServer } from "node:http";
 import { networkInterfaces, tmpdir } from "node:os";
 import { basename, extname, join, normalize } from "node:path";
 import { pathToFileURL } from "node:url";
+import { contentName, isContentNamed } from "../../tools/content-names.mjs";
 
 const types = { ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".css": "text/css",
                 ".wasm": "application/wasm" };
@@ -39,13 +41,22 @@ export function networkAddress() {
     return Object.values(networkInterfaces()).flat().find((nic) => nic.family === "IPv4" && !nic.internal)?.address;
 }
 
-// Serves a copy of `site`: its folder, its address, what releases the file
-// held back, and what takes the copy away.
-export async function siteCopy(site, { maxAge = null, host = "127.0.0.1", edit = (text) => text, hold = null } = {}) {
+// What a host that knows the site's files says of each: that those named
+// after their contents may be kept for good, and that the others are to
+// be asked for again.
+const hostsCaching = (path) => (isContentNamed(basename(path)) ? "public, max-age=31536000, immutable" : "no-cache");
+
+// Serves a copy of `site`, its files with a Cache-Control `maxAge`, or as
+// a host that knows them (`immutable`): its folder, its address, what
+// releases the file held back, the bytes that it has served, and what
+// takes the copy away.
+export async function siteCopy(site, { maxAge = null, immutable = false, host = "127.0.0.1", edit = (text) => text,
+                                      hold = null } = {}) {
     const folder = await mkdtemp(join(tmpdir(), "site-"));
     await cp(site, folder, { recursive: true });
     let release;
     const released = new Promise((resolve) => { release = resolve; });
+    const served = { bytes: 0 };
     const server = createServer(async (request, response) => {
         const path = normalize(decodeURIComponent(new URL(request.url, "http://localhost").pathname));
         const file = join(folder, path.endsWith("/") ? `${path}index.html` : path);
@@ -54,9 +65,12 @@ export async function siteCopy(site, { maxAge = null, host = "127.0.0.1", edit =
             if (path === hold) {
                 await released;
             }
+            const caching = immutable ? hostsCaching(path) : maxAge === null ? null : `max-age=${maxAge}`;
             response.writeHead(200, { "Content-Type": types[extname(file)] ?? "application/octet-stream",
-                                      ...(maxAge === null ? {} : { "Cache-Control": `max-age=${maxAge}` }) });
-            response.end(extname(file) === ".html" ? recordingErrors(edit(String(body))) : body);
+                                      ...(caching === null ? {} : { "Cache-Control": caching }) });
+            const sent = extname(file) === ".html" ? Buffer.from(recordingErrors(edit(String(body)))) : body;
+            served.bytes += sent.length;
+            response.end(sent);
         } catch {
             response.writeHead(404);
             response.end();
@@ -71,7 +85,24 @@ export async function siteCopy(site, { maxAge = null, host = "127.0.0.1", edit =
         }
         await rm(folder, { recursive: true, force: true });
     };
-    return { folder, close, release, url: `http://${host}:${server.address().port}/` };
+    return { folder, close, release, served, url: `http://${host}:${server.address().port}/` };
+}
+
+// The next build, written over the copy in `folder`: its script changed
+// (it marks the page as the next build's, window.build), and so named
+// anew after its contents, the page that names it, with a mark of its own
+// (<meta name=build>), and the worker that keeps them.
+export async function nextBuild(folder) {
+    const script = (await readdir(folder)).find((name) => isContentNamed(name) && name.startsWith("page."));
+    const code = `${await readFile(join(folder, script), "utf8")}\nwindow.build = "next";\n`;
+    const renamed = contentName("page.js", code);
+    await writeFile(join(folder, renamed), code);
+    await rm(join(folder, script));
+    for (const [file, change] of [["index.html", (text) => text.replace("</head>", '<meta name="build" content="next">\n</head>')],
+                                  ["service-worker.js", (text) => text.replace(/-[0-9a-f]{16}"/, '-0000000000000000"')]]) {
+        const text = await readFile(join(folder, file), "utf8");
+        await writeFile(join(folder, file), change(text.replaceAll(script, renamed)));
+    }
 }
 
 // A copy of the single file `file`, changed by `edit`, in a folder of its

@@ -3,18 +3,17 @@ import assert from "node:assert/strict";
 import { test } from "node:test";
 import { serviceWorkerFiles } from "../../tools/service-worker-files.mjs";
 
-const files = { "index.html": "<html>", "page.js": "code", "style.css": "css" };
-const programs = { cmodulus: Buffer.from([0, 97, 115, 109]), trigform: Buffer.from([0, 97, 115, 109, 1]) };
+const files = { "index.html": "<html>", "page.0123456789.js": "code", "programs.abcdef0123.wasm": Buffer.from([0, 97]) };
 
-test("the worker keeps the page, its files and the programs", () => {
-    assert.deepEqual(serviceWorkerFiles("product", files, programs).kept,
-                     ["./", "index.html", "page.js", "style.css", "programs/cmodulus.wasm", "programs/trigform.wasm"]);
+test("the worker keeps the page at its address first, then its files", () => {
+    assert.deepEqual(serviceWorkerFiles("product", files).kept, ["./", "page.0123456789.js", "programs.abcdef0123.wasm"]);
 });
 
-test("a change to any file, or to a program, is a new cache", () => {
-    const { cacheName } = serviceWorkerFiles("product", files, programs);
-    assert.equal(serviceWorkerFiles("product", { ...files }, { ...programs }).cacheName, cacheName);
-    assert.notEqual(serviceWorkerFiles("product", { ...files, "page.js": "code2" }, programs).cacheName, cacheName);
-    assert.notEqual(serviceWorkerFiles("product", { ...files, "index.html": "<html> " }, programs).cacheName, cacheName);
-    assert.notEqual(serviceWorkerFiles("product", files, { ...programs, cmodulus: Buffer.from([1]) }).cacheName, cacheName);
+test("a change to any file is a new cache", () => {
+    const { cacheName } = serviceWorkerFiles("product", files);
+    assert.equal(serviceWorkerFiles("product", { ...files }).cacheName, cacheName);
+    assert.notEqual(serviceWorkerFiles("product", { ...files, "page.0123456789.js": "code2" }).cacheName, cacheName);
+    assert.notEqual(serviceWorkerFiles("product", { ...files, "index.html": "<html> " }).cacheName, cacheName);
+    assert.notEqual(serviceWorkerFiles("product", { ...files, "programs.abcdef0123.wasm": Buffer.from([1]) }).cacheName,
+                    cacheName);
 });
