@@ -10,10 +10,13 @@
 // Prints each file's bytes, raw and gzipped (level 9), and the total; then
 // the time from the start of the navigation until each pane's program
 // shows its first prompt and waits, the median of RUNS cold loads (3 by
-// default), with the folder served by python3 -m http.server, uncompressed,
-// in headless Chromium: on localhost, and under the DevTools protocol's
-// network and CPU throttling, on slow 4G (Lighthouse's mobile profile) and
-// on 3G.  The goals: 100 KB gzipped in all, 1.5 s on slow 4G, 3 s on 3G.
+// default), in headless Chromium, with the folder served uncompressed by
+// python3 -m http.server and compressed by Caddy with the web zip's
+// Caddyfile: on localhost, and under the DevTools protocol's network and
+// CPU throttling, on slow 4G (Lighthouse's mobile profile) and on 3G.
+// The goals: the site 50 KB gzipped at most, the single file 100 KB; on
+// slow 4G with a four times slower CPU, the site's three prompts within
+// 1.0 s served uncompressed and 0.6 s compressed.
 // Then Lighthouse's scores for the served site, with its mobile profile:
 // Performance 95 or more on every run, the others 100.
 // A measurement, not a test: it fails only when it cannot measure.
@@ -23,7 +26,7 @@ import { fileURLToPath } from "node:url";
 import { gzipSync } from "node:zlib";
 import { chromium } from "playwright-core";
 import { chromiumPath } from "../web/tools/chromium.mjs";
-import { serve } from "../web/tools/serve.mjs";
+import { serve, serveCompressed } from "../web/tools/serve.mjs";
 
 const runs = Number(process.argv[2] ?? 3);
 // This script runs from build/web/bench/: the build is a folder up, and
@@ -33,26 +36,34 @@ const programs = readFileSync(join(build, "programs.txt"), "utf8").split("\n").f
 // The single file, the one HTML file there.
 const singleFile = readdirSync(build).find((name) => name.endsWith(".html"));
 
+// The site's files, as the build lists them.
+const siteFiles = readFileSync(join(build, "site-files.txt"), "utf8").split("\n").filter(Boolean);
 const pages = {
-    "served site": {
-        path: "site/index.html",
-        files: ["site/index.html", "site/page.js", "site/style.css", "site/service-worker.js",
-                ...programs.map((program) => `site/programs/${program}.wasm`)],
-    },
-    "single file": { path: singleFile, files: [singleFile] },
+    "served site": { path: "site/", files: siteFiles.map((file) => `site/${file}`), goal: 50e3 },
+    "single file": { path: singleFile, files: [singleFile], goal: 100e3 },
 };
+
+// How the pages are served, and how fast each shows its prompts at most
+// on slow 4G.
+const servers = [
+    { name: "uncompressed", start: async () => {
+        const { server, url } = await serve(build);
+        return { url, close: () => server.kill() };
+    }, goal: 1000 },
+    { name: "compressed", start: () => serveCompressed(build), goal: 600 },
+];
 
 const profiles = [
     { name: "localhost" },
-    { name: "slow 4G, CPU 4x", latency: 150, down: 1.6e6, up: 750e3, cpu: 4, goal: 1500 },
-    { name: "3G, CPU 4x", latency: 300, down: 700e3, up: 700e3, cpu: 4, goal: 3000 },
+    { name: "slow 4G, CPU 4x", latency: 150, down: 1.6e6, up: 750e3, cpu: 4, goal: true },
+    { name: "3G, CPU 4x", latency: 300, down: 700e3, up: 700e3, cpu: 4 },
 ];
 
 const kilobytes = (bytes) => `${(bytes / 1000).toFixed(1)} KB`;
 
 console.log("| page | file | bytes | gzipped |");
 console.log("|---|---|---:|---:|");
-for (const [name, { files }] of Object.entries(pages)) {
+for (const [name, { files, goal }] of Object.entries(pages)) {
     let raw = 0, gzipped = 0;
     for (const file of files) {
         const bytes = readFileSync(join(build, file));
@@ -61,10 +72,9 @@ for (const [name, { files }] of Object.entries(pages)) {
         gzipped += packed;
         console.log(`| ${name} | ${file} | ${bytes.length} | ${packed} |`);
     }
-    console.log(`| ${name} | **total** | **${kilobytes(raw)}** | **${kilobytes(gzipped)}** (goal 100 KB) |`);
+    console.log(`| ${name} | **total** | **${kilobytes(raw)}** | **${kilobytes(gzipped)}** (goal ${kilobytes(goal)}) |`);
 }
 
-const { server, url } = await serve(build);
 const browser = await chromium.launch({ executablePath: chromiumPath() });
 
 // When each pane's program first waits for input, in milliseconds from
@@ -82,7 +92,7 @@ function recordPrompts() {
 }
 
 // One cold load of `path` under `profile`: the time to each prompt.
-async function load(path, profile) {
+async function load(url, path, profile) {
     const context = await browser.newContext({ serviceWorkers: "block" });
     const page = await context.newPage();
     const session = await context.newCDPSession(page);
@@ -107,13 +117,13 @@ async function load(path, profile) {
 const median = (values) => values.sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
 console.log("");
-console.log(`| page | network | ${programs.join(" | ")} | all ready | goal |`);
-console.log(`|---|---|${programs.map(() => "---:|").join("")}---:|---:|`);
+console.log(`| page | served | network | ${programs.join(" | ")} | all ready | goal |`);
+console.log(`|---|---|---|${programs.map(() => "---:|").join("")}---:|---:|`);
 // Lighthouse's mobile profile on the served site, `runs` times: each
 // category's score, the lowest of the runs.  Lighthouse comes from the
 // benchmark's own packages (bench/package.json), which the page's build
 // does not install: `cmake --build build/web --target bench_packages`.
-async function lighthouseScores() {
+async function lighthouseScores(url) {
     let lighthouse, launch;
     try {
         ({ default: lighthouse } = await import("lighthouse"));
@@ -149,22 +159,29 @@ async function lighthouseScores() {
     console.log(`| score | ${Object.values(lowest).join(" | ")} |`);
 }
 
+const started = [];
 try {
-    for (const [name, { path }] of Object.entries(pages)) {
-        for (const profile of profiles) {
-            const samples = [];
-            for (let run = 0; run < runs; run += 1) {
-                samples.push(await load(path, profile));
+    for (const server of servers) {
+        const { url, close } = await server.start();
+        started.push(close);
+        for (const [name, { path }] of Object.entries(pages)) {
+            for (const profile of profiles) {
+                const samples = [];
+                for (let run = 0; run < runs; run += 1) {
+                    samples.push(await load(url, path, profile));
+                }
+                const each = programs.map((program) => median(samples.map((times) => times[program])));
+                const all = median(samples.map((times) => Math.max(...Object.values(times))));
+                const ms = (value) => `${Math.round(value)} ms`;
+                const goal = profile.goal && name === "served site" ? `≤ ${ms(server.goal)}` : "";
+                console.log(`| ${name} | ${server.name} | ${profile.name} | ${each.map(ms).join(" | ")} | ${ms(all)} | ${goal} |`);
             }
-            const each = programs.map((program) => median(samples.map((times) => times[program])));
-            const all = median(samples.map((times) => Math.max(...Object.values(times))));
-            const ms = (value) => `${Math.round(value)} ms`;
-            console.log(`| ${name} | ${profile.name} | ${each.map(ms).join(" | ")} | ${ms(all)} | ` +
-                        `${profile.goal === undefined ? "" : `≤ ${ms(profile.goal)}`} |`);
+        }
+        if (server.name === "compressed") {
+            await lighthouseScores(url);
         }
     }
-    await lighthouseScores();
 } finally {
     await browser.close();
-    server.kill();
+    await Promise.all(started.map((close) => close()));
 }

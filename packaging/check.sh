@@ -139,14 +139,21 @@ for program in "${programs[@]}"; do
 done
 unpack "$dist"/*-web.zip web
 top=$(echo "$unpacked"/web/*)
-for file in dizidarodaz-tools.html README.txt LICENSE LICENSE-browser_wasi_shim-MIT \
-    LICENSE-browser_wasi_shim-APACHE site/index.html site/page.js site/service-worker.js; do
+for file in dizidarodaz-tools.html README.txt LICENSE Caddyfile site/index.html site/service-worker.js; do
     test -f "$top/$file" || fail "the web zip lacks $file"
 done
 underlines "$top/README.txt" || fail "the web zip's README.txt has an underline of another length than its heading"
+# The files that the site's page names, each with its compressed copies.
+for file in index.html service-worker.js $(grep -o -E '[a-z]+\.[0-9a-f]{10}\.[a-z]+' "$top/site/index.html" | sort -u); do
+    for copy in "$file" "$file.br" "$file.gz"; do
+        test -f "$top/site/$copy" || fail "the web zip's site lacks $copy"
+    done
+done
+grep -q 'id="programs"' "$top/dizidarodaz-tools.html" || fail "the single file lacks its programs"
 for program in "${programs[@]}"; do
-    test -f "$top/site/programs/$program.wasm" || fail "the web zip lacks $program.wasm"
-    grep -q "id=\"$program-program\"" "$top/dizidarodaz-tools.html" || fail "the single file lacks $program"
+    for page in dizidarodaz-tools.html site/index.html; do
+        grep -q "data-program=\"$program\"" "$top/$page" || fail "$page lacks $program's pane"
+    done
 done
 for tarball in "$dist"/*.tar.gz; do
     [[ $tarball == *-Linux-* ]] || unpack "$tarball" source

@@ -13,8 +13,9 @@
 //     files beside it, each named after its contents (page.HASH.js), so
 //     that a page loads only the files that it was built with, and a
 //     service worker that keeps every file for offline use.  The files of
-//     an earlier build go.  site-files.txt, beside the site, lists the
-//     site's files.
+//     an earlier build go.  Beside each file its compressed copies,
+//     FILE.br and FILE.gz, for a host that sends them.  site-files.txt,
+//     beside the site, lists the site's files.
 //   - The single file: the same page with the script, the style and the
 //     programs (in base64) written into it, which works from file://, with
 //     no network at all.
@@ -22,10 +23,12 @@ import { build } from "esbuild";
 import { readFile, readdir, rm, writeFile } from "node:fs/promises";
 import { basename, dirname, join } from "node:path";
 import { fileURLToPath } from "node:url";
+import { brotliCompressSync, constants as zlib, gzipSync } from "node:zlib";
 import { loadProgram } from "../page/programs.js";
 import { defaultLanguage, texts } from "../page/texts.js";
 import { styleSheet } from "../picture/style.js";
 import { contentName, isContentNamed } from "./content-names.mjs";
+import { withContentPolicy } from "./content-policy.mjs";
 import { serviceWorkerFiles } from "./service-worker-files.mjs";
 
 const [sources, index, programsModule, site, singleFile, ...programs] = process.argv.slice(2);
@@ -91,12 +94,14 @@ for (const [name, text] of [["script", script], ["style", style]]) {
     }
 }
 
-function page(head, body) {
+// The page with `head` and `body` in their places, and its content
+// security policy, served from the site or a file of its own (`site`).
+function page(head, body, site) {
     const filled = html.replace("<!-- the style and the script -->", head).replace("<!-- the programs -->", body);
     if (filled === html) {
         throw new Error(`${index} has no place for the style and the script`);
     }
-    return filled;
+    return withContentPolicy(filled, site);
 }
 
 // The served site: the files named after their contents, then the page
@@ -110,21 +115,35 @@ const siteFiles = {
         `<link rel="stylesheet" href="${named["style.css"].file}">`,
         `<link rel="preload" href="${named["programs.wasm"].file}" as="fetch" crossorigin>`,
         `<script type="module" src="${named["page.js"].file}"></script>`,
-    ].join("\n"), ""),
+    ].join("\n"), "", true),
     ...Object.fromEntries(Object.values(named).map(({ file, contents }) => [file, contents])),
 };
 const { kept, cacheName } = serviceWorkerFiles(project, siteFiles);
 siteFiles["service-worker.js"] = (await readFile(join(sources, "page", "service-worker.js"), "utf8"))
     .replace('"CACHE_NAME"', JSON.stringify(cacheName))
     .replace("[/* the site's files */]", JSON.stringify(kept));
-for (const name of (await readdir(site)).filter((name) => isContentNamed(name) && !(name in siteFiles))) {
+// Each file with its compressed copies beside it, brotli's and gzip's, for a
+// host that sends them (packaging/Caddyfile); the files of an earlier
+// build go.
+const compressed = (contents) => ({
+    br: brotliCompressSync(contents, { params: { [zlib.BROTLI_PARAM_QUALITY]: zlib.BROTLI_MAX_QUALITY,
+                                                 [zlib.BROTLI_PARAM_SIZE_HINT]: Buffer.byteLength(contents) } }),
+    gz: gzipSync(contents, { level: 9 }),
+});
+const written = Object.keys(siteFiles).flatMap((name) => [name, `${name}.br`, `${name}.gz`]);
+for (const name of (await readdir(site)).filter((file) => isContentNamed(file.replace(/\.(br|gz)$/, "")) &&
+                                                       !written.includes(file))) {
     await rm(join(site, name));
 }
 for (const [name, contents] of Object.entries(siteFiles)) {
     await writeFile(join(site, name), contents);
+    for (const [extension, packed] of Object.entries(compressed(contents))) {
+        await writeFile(join(site, `${name}.${extension}`), packed);
+    }
 }
 await writeFile(join(dirname(site), "site-files.txt"), `${Object.keys(siteFiles).join("\n")}\n`);
 
 // The single file.
 await writeFile(singleFile, page(`<style>${style}</style>\n<script type="module">${script}</script>`,
-                                 `<script type="application/wasm;base64" id="programs">${wasm.toString("base64")}</script>`));
+                                 `<script type="application/wasm;base64" id="programs">${wasm.toString("base64")}</script>`,
+                                 false));

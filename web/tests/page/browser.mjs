@@ -12,6 +12,7 @@ import { defaultLanguage } from "../../page/texts.js";
 import { backspace, ctrlD, enter, widths } from "./cases.mjs";
 import { Page } from "./page.mjs";
 import { fileCopy, siteCopy } from "./site-copy.mjs";
+import { descendants, parseXml, textOf } from "./xml.mjs";
 import { engine, program, served, singleFile, site } from "./setup.mjs";
 
 const axeSource = createRequire(import.meta.url).resolve("axe-core/axe.min.js");
@@ -344,25 +345,22 @@ export async function accessibilityProblems() {
 export async function downloaded(pane) {
     const { page } = session;
     const { name, text: file } = await page.download(() => pane.locator("[data-testid=download-picture]").click());
-    const { points, problems } = await page.evaluate((svgText) => {
-        const parsed = new DOMParser().parseFromString(svgText, "image/svg+xml");
-        if (parsed.querySelector("parsererror") !== null) {
-            return { points: null, problems: [] };
-        }
-        const dots = Array.from(parsed.querySelectorAll("[data-label]"));
-        const readouts = dots.map((dot) => dot.parentNode.querySelector("text:last-child"));
-        const texts = Array.from(parsed.querySelectorAll("text")).filter((text) => !readouts.includes(text));
-        return {
-            points: dots.map((p) => `${p.dataset.label} [${p.dataset.x}, ${p.dataset.y}]`),
-            problems: [
-                ...texts.filter((text) => !/fill:#[0-9a-f]+/.test(text.getAttribute("style") ?? "") ||
-                                          !/paint-order:stroke/.test(text.getAttribute("style") ?? ""))
-                    .map((text) => `the file's text "${text.textContent}" has the style "${text.getAttribute("style")}"`),
-                ...readouts.filter((text) => !/visibility:hidden/.test(text?.getAttribute("style") ?? ""))
-                    .map((text) => `the file shows the coordinates "${text?.textContent}"`),
-            ],
-        };
-    }, file);
+    const svg = parseXml(file);
+    if (svg === null) {
+        return { name, saved: null, problems: [], file };
+    }
+    const all = descendants(svg);
+    const dots = all.filter((element) => element.attributes["data-label"] !== undefined);
+    const readouts = dots.map((dot) => dot.parent.children.filter((child) => child.tag === "text").at(-1));
+    const texts = all.filter((element) => element.tag === "text" && !readouts.includes(element));
+    const style = (element) => element?.attributes.style ?? "";
+    const points = dots.map(({ attributes: a }) => `${a["data-label"]} [${a["data-x"]}, ${a["data-y"]}]`);
+    const problems = [
+        ...texts.filter((text) => !/fill:#[0-9a-f]+/.test(style(text)) || !/paint-order:stroke/.test(style(text)))
+            .map((text) => `the file's text "${textOf(text)}" has the style "${style(text)}"`),
+        ...readouts.filter((text) => !/visibility:hidden/.test(style(text)))
+            .map((text) => `the file shows the coordinates "${text === undefined ? "" : textOf(text)}"`),
+    ];
     return { name, saved: points, problems, file };
 }
 

@@ -27,7 +27,12 @@ for (const colorScheme of ["light", "dark"]) {
         await session.page.goto("about:blank");
         const unseen = await session.page.evaluate(async (svgText) => {
             document.body.style.margin = "0";
-            document.body.innerHTML = svgText.replace(/^<\?xml[^>]*>/, "");
+            // A blank page that WebKit opens from the page inherits its
+            // policy, Trusted Types and all: the test's markup goes
+            // through a policy of the name that it allows.
+            const policy = window.trustedTypes?.createPolicy("page", { createHTML: (text) => text });
+            const markup = svgText.replace(/^<\?xml[^>]*>/, "");
+            document.body.innerHTML = policy?.createHTML(markup) ?? markup;
             const svg = document.querySelector("svg");
             const image = new Image();
             image.src = `data:image/svg+xml;base64,${btoa(unescape(encodeURIComponent(svgText)))}`;

@@ -202,13 +202,19 @@ test(`${program}, typed while the program loads`, { timeout, skip: !served && "t
 
 // Before the page's script has run there is no line to type in: the status
 // promises nothing then.  A click on the terminal before it ran (here, a
-// script of the page's copy that focuses the terminal first) brings the
-// keys to the line once there is one.
+// script of the page's copy that focuses the terminal once the page is
+// parsed, before the page's script runs) brings the keys to the line once
+// there is one.
 test(`${program}, the terminal clicked before the page's script ran`, { timeout }, async () => {
-    const edit = (page) => page.replace("</body>", `<script>
-window.statusBeforeScript = document.querySelector('section[data-program="${program}"] .loading-words').textContent;
-document.querySelector('section[data-program="${program}"] .terminal').focus();
-</script>\n</body>`);
+    const edit = (page) => page.replace("<head>", `<head><script>
+document.addEventListener("readystatechange", () => {
+    if (document.readyState === "interactive") {
+        const pane = document.querySelector('section[data-program="${program}"]');
+        window.statusBeforeScript = pane.querySelector(".loading-words").textContent;
+        pane.querySelector(".terminal").focus();
+    }
+});
+</script>`);
     const copy = await (served ? siteCopy(site, { edit }) : fileCopy(singleFile, edit));
     try {
         const pane = await open(1280, "", { address: copy.url });
@@ -221,6 +227,41 @@ document.querySelector('section[data-program="${program}"] .terminal').focus();
     } finally {
         await copy.close();
     }
+});
+
+// The page's content security policy holds: neither a script put into
+// the page nor markup made from text ever runs (Trusted Types refuse them
+// at once where the engine has them, the policy's script-src where not),
+// and each refusal is reported, which every other test fails on.
+test(`${program}, what the page did not ship never runs`, { timeout }, async () => {
+    const pane = await open(1280);
+    await pane.and(session.page.locator("[data-state=waiting]")).waitFor();
+    const refused = await session.page.evaluate(() => new Promise((resolve) => {
+        const reports = [];
+        addEventListener("securitypolicyviolation", (event) => {
+            reports.push(event.violatedDirective);
+            if (reports.length === 2) {
+                resolve(reports);
+            }
+        });
+        const script = document.createElement("script");
+        try {
+            script.textContent = "window.injected = true;";
+            document.head.append(script);
+        } catch {
+            // Refused, and reported.
+        }
+        try {
+            document.body.insertAdjacentHTML("beforeend", '<img src="x" onerror="window.injected = true">');
+        } catch {
+            // Refused, and reported.
+        }
+    }));
+    assert.equal(await session.page.evaluate(() => typeof window.injected), "undefined");
+    assert.equal(refused.length, 2);
+    const errors = await pageErrors();
+    assert.deepEqual(errors.filter((error) => !/policy|trusted/i.test(error)), []);
+    errors.length = 0;
 });
 
 // "Download picture" saves the picture as an SVG named after the program

@@ -229,20 +229,20 @@ export class Page {
         return this.#engine.screenshot(path, clip);
     }
 
+    // A style sheet of the test's, constructed, which the page's content
+    // security policy, guarding its own sheets, lets through.
     addStyleTag({ content }) {
         return this.evaluate((css) => {
-            const style = document.createElement("style");
-            style.textContent = css;
-            document.head.append(style);
+            const sheet = new CSSStyleSheet();
+            sheet.replaceSync(css);
+            document.adoptedStyleSheets = [...document.adoptedStyleSheets, sheet];
         }, content);
     }
 
+    // A script of the test's, run as the driver runs the tests' functions,
+    // past the page's content security policy, which guards the page's own.
     async addScriptTag({ path }) {
-        await this.evaluate((source) => {
-            const script = document.createElement("script");
-            script.textContent = source;
-            document.head.append(script);
-        }, await readFile(path, "utf8"));
+        await this.run(`() => {\n${await readFile(path, "utf8")}\n}`, []);
     }
 
     // What the browser saves after `click`: the file's name and its text.

@@ -4,6 +4,7 @@
 import { execFileSync } from "node:child_process";
 import { readFileSync, readdirSync } from "node:fs";
 import { join } from "node:path";
+import { unescaped } from "./xml.mjs";
 
 // Pixels an inch: enough that a thin stroke of a small text (the two of
 // "=") is a whole pixel wide; the PDF's boxes are in points, 72 an inch.
@@ -15,8 +16,6 @@ export function printedWords(file) {
     const layout = execFileSync("pdftotext", ["-bbox", file, "-"], { encoding: "utf8" });
     const words = [];
     let page = -1;
-    const unescaped = (text) => text.replace(/&lt;/g, "<").replace(/&gt;/g, ">").replace(/&quot;/g, '"')
-        .replace(/&apos;/g, "'").replace(/&amp;/g, "&");
     for (const [, tag, attributes, text] of layout.matchAll(/<(page|word)([^>]*)>([^<]*)/g)) {
         if (tag === "page") {
             page += 1;

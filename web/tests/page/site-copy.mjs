@@ -17,14 +17,18 @@ const types = { ".html": "text/html; charset=utf-8", ".js": "text/javascript", "
                 ".wasm": "application/wasm" };
 
 // `page` with a script first in its head that keeps the page's errors,
-// uncaught ones, rejections that nothing handles and console errors, in
-// window.pageErrors, as Chromium's and Firefox's drivers report them.  An
-// error that the browser mutes ("Script error.", with no file and no
-// line) comes from a script of another origin, and the page runs none:
-// WebKit's driver raises such errors from the scripts that it injects
-// while a page is opened.
+// uncaught ones, rejections that nothing handles, console errors and
+// what the page's content security policy refuses, in window.pageErrors,
+// as Chromium's and Firefox's drivers report them.  An error that the
+// browser mutes ("Script error.", with no file and no line) comes from a
+// script of another origin, and the page runs none: WebKit's driver
+// raises such errors from the scripts that it injects while a page is
+// opened.  The scripts that the tests put first in a page's head (this
+// one, and an `edit`'s) come before its policy, which guards only what
+// follows it.
 export const recordingErrors = (page) => page.replace("<head>", `<head><script>
 window.pageErrors = [];
+addEventListener("securitypolicyviolation", (event) => pageErrors.push(\`the policy refuses \${event.blockedURI} (\${event.violatedDirective})\`));
 addEventListener("error", (event) => {
     const muted = event.message === "Script error." && event.filename === "" && event.lineno === 0;
     if (!muted) {

@@ -8,6 +8,7 @@
 import { readFile } from "node:fs/promises";
 import { chromium } from "playwright-core";
 import { chromiumPath } from "../../../tools/chromium.mjs";
+import { reportPolicyViolations } from "./page-events.mjs";
 
 // The driver reports the page's errors (onError), and the question that
 // the browser asks before it leaves a page (onLeaving), which is answered
@@ -31,6 +32,7 @@ export async function launch({ onError, onRequest, onLeaving = () => {}, offline
             if (offline) {
                 await context.route(/^(?!file:|data:|blob:)/, (route) => route.abort("internetdisconnected"));
             }
+            await context.addInitScript(reportPolicyViolations);
             const opened = await context.newPage();
             opened.on("console", (message) => message.type() === "error" && onError(`console error: ${message.text()}`));
             opened.on("pageerror", (error) => onError(`page error: ${error.message}`));

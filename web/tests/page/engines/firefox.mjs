@@ -10,6 +10,7 @@ import { tmpdir } from "node:os";
 import { join } from "node:path";
 import puppeteer from "puppeteer-core";
 import { downloadInto } from "./download-folder.mjs";
+import { reportPolicyViolations } from "./page-events.mjs";
 import { chord } from "./keys.mjs";
 
 function preferences({ colorScheme, reducedMotion, forcedColors, textSize, javaScript }, downloads) {
@@ -53,6 +54,7 @@ export async function launch({ onError, onRequest, onLeaving = () => {}, offline
         const [first] = await browser.pages();
         page = await browser.newPage();
         await first.close();
+        await page.evaluateOnNewDocument(reportPolicyViolations);
         page.on("console", (message) => message.type() === "error" && onError(`console error: ${message.text()}`));
         page.on("pageerror", (error) => onError(`page error: ${error.message}`));
         page.on("request", (request) => onRequest(request.url()));
