@@ -21,9 +21,11 @@ function start(sections, programs) {
     // not (links.js), under its introduction.
     const linkProblem = document.querySelector(".link-problem");
     let problem = null;
+    // (The list's format is made only for a problem: ICU's data for it
+    // costs the page's start tens of milliseconds on a phone.)
     const sayProblem = (t) => {
-        const programs = new Intl.ListFormat(language.code, { type: "conjunction" }).format([...panes.keys()]);
-        linkProblem.textContent = problem === null ? "" : t.linkProblem[problem.problem](problem.name, programs);
+        const programs = () => new Intl.ListFormat(language.code, { type: "conjunction" }).format([...panes.keys()]);
+        linkProblem.textContent = problem === null ? "" : t.linkProblem[problem.problem](problem.name, programs());
     };
 
     // The page's words in the visitor's language.

@@ -13,10 +13,16 @@ const encoder = new TextEncoder();
 const decoder = new TextDecoder();
 
 // The programs' module, compiled once for all the panes: from the page
-// (#programs), or from the site's file that the page names.
+// (#programs), or from the site's file that the page names, which the
+// page's head has had compiled as it arrived where the browser can
+// (programs-early.js).
 let compiled = null;
 function compilePrograms() {
     compiled ??= (async () => {
+        const early = await window.compiledPrograms;
+        if (early) {
+            return early;
+        }
         const embedded = document.getElementById("programs");
         if (embedded !== null) {
             const text = atob(embedded.textContent.trim());

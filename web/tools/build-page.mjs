@@ -41,7 +41,7 @@ const project = basename(singleFile, ".html");
 
 // The browsers that the page supports: those with JavaScript modules and
 // WebAssembly, as they were when import maps came.
-const target = ["es2020", "chrome92", "edge92", "firefox108", "safari16"];
+const target = ["chrome92", "edge92", "firefox108", "safari16"];
 
 async function bundle(options) {
     const result = await build({
@@ -111,10 +111,14 @@ const named = Object.fromEntries([["page.js", script], ["style.css", style], ["p
 const siteFiles = {
     "index.html": page([
         '<meta name="service-worker" content="service-worker.js">',
-        `<meta name="programs" content="${named["programs.wasm"].file}">`,
         `<link rel="stylesheet" href="${named["style.css"].file}">`,
-        `<link rel="preload" href="${named["programs.wasm"].file}" as="fetch" crossorigin>`,
         `<script type="module" src="${named["page.js"].file}"></script>`,
+        // The programs compiled as they arrive, while the page's script
+        // does (runner.js takes them), where the browser can: after the
+        // style sheet, which holds this script back, so that the page's
+        // own script comes first on a slow network.
+        `<meta name="programs" content="${named["programs.wasm"].file}">`,
+        `<script>${(await readFile(join(sources, "page", "programs-early.js"), "utf8")).replace(/^\/\/.*\n/gm, "").trim()}</script>`,
     ].join("\n"), "", true),
     ...Object.fromEntries(Object.values(named).map(({ file, contents }) => [file, contents])),
 };

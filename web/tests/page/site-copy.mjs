@@ -6,6 +6,7 @@
 // (`edit`); or holding back one file until the test releases it.  And a
 // changed copy of the single file.  Every copy's page records its errors
 // (recordingErrors), for the engines whose drivers do not report them.
+import { createHash } from "node:crypto";
 import { cp, mkdtemp, readFile, readdir, rm, writeFile } from "node:fs/promises";
 import { createServer } from "node:http";
 import { networkInterfaces, tmpdir } from "node:os";
@@ -51,9 +52,10 @@ export function networkAddress() {
 const hostsCaching = (path) => (isContentNamed(basename(path)) ? "public, max-age=31536000, immutable" : "no-cache");
 
 // Serves a copy of `site`, its files with a Cache-Control `maxAge`, or as
-// a host that knows them (`immutable`): its folder, its address, what
-// releases the file held back, the bytes that it has served, and what
-// takes the copy away.
+// a host that knows them (`immutable`), which also answers a browser that
+// asks whether a file it keeps is still the same (an ETag): its folder,
+// its address, what releases the file held back, the bytes that it has
+// served, and what takes the copy away.
 export async function siteCopy(site, { maxAge = null, immutable = false, host = "127.0.0.1", edit = (text) => text,
                                       hold = null } = {}) {
     const folder = await mkdtemp(join(tmpdir(), "site-"));
@@ -70,9 +72,17 @@ export async function siteCopy(site, { maxAge = null, immutable = false, host = 
                 await released;
             }
             const caching = immutable ? hostsCaching(path) : maxAge === null ? null : `max-age=${maxAge}`;
-            response.writeHead(200, { "Content-Type": types[extname(file)] ?? "application/octet-stream",
-                                      ...(caching === null ? {} : { "Cache-Control": caching }) });
             const sent = extname(file) === ".html" ? Buffer.from(recordingErrors(edit(String(body)))) : body;
+            const tag = `"${createHash("sha256").update(sent).digest("hex").slice(0, 16)}"`;
+            const headers = { "Content-Type": types[extname(file)] ?? "application/octet-stream",
+                              ...(caching === null ? {} : { "Cache-Control": caching }),
+                              ...(immutable ? { ETag: tag } : {}) };
+            if (immutable && request.headers["if-none-match"] === tag) {
+                response.writeHead(304, headers);
+                response.end();
+                return;
+            }
+            response.writeHead(200, headers);
             served.bytes += sent.length;
             response.end(sent);
         } catch {
