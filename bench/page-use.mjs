@@ -12,9 +12,10 @@
 //     until the run has ended with status 130 and nothing more runs (goal:
 //     100 ms);
 // and then with the CPU four times slower, as a phone's: 100 runs one
-// after another in each pane, typed and sent with Enter, and the time from
-// Enter to the frame that shows the result, the median of the first five
-// against that of the last five (goal: 1.2 times at most).
+// after another in each pane, typed and sent with Enter, and the main
+// thread's work for each (the DevTools protocol's TaskDuration, from the
+// keys to the frame after the result), the median of the first twenty
+// against that of the last twenty (goal: 1.2 times at most).
 // A measurement, not a test: it fails only when it cannot measure.
 import { chromium } from "playwright-core";
 import { readFileSync } from "node:fs";
@@ -123,27 +124,42 @@ try {
         await context.close();
     }
     const { context, page } = await openPage(4);
+    const cdp = await context.newCDPSession(page);
+    await cdp.send("Performance.enable");
+    const work = async () => (await cdp.send("Performance.getMetrics")).metrics
+        .find((metric) => metric.name === "TaskDuration").value * 1000;
     for (const program of programs) {
         await pane(page, program).locator(".terminal").click();
         const times = [];
-        for (let run = 0; run < 100; run += 1) {
-            await page.waitForFunction((name) => document.querySelector(`section[data-program="${name}"]`)
-                .dataset.state === "waiting", program);
-            const keys = exercise[program].split("\n").filter((line) => line !== "");
-            await page.evaluate(() => { window.pressed = []; window.changes = []; });
-            for (const line of keys) {
-                await page.keyboard.type(line);
-                await page.evaluate(() => { window.pressed = []; });
-                await page.keyboard.press("Enter");
+        // The pane's next `state`, and the frame after it, awaited in the
+        // page, which no polling burdens.
+        const reached = (state) => page.evaluate(([name, wanted]) => new Promise((resolve) => {
+            const section = document.querySelector(`section[data-program="${name}"]`);
+            const done = () => requestAnimationFrame(() => setTimeout(resolve));
+            if (section.dataset.state === wanted) {
+                done();
+                return;
             }
-            await page.waitForFunction(() => window.changes.some((change) => change.state === "ended"));
-            const { pressed, changes } = await page.evaluate(() => ({ pressed: window.pressed, changes: window.changes }));
-            times.push(changes.find((change) => change.state === "ended").shown - pressed[0]);
+            const observer = new MutationObserver(() => {
+                if (section.dataset.state === wanted) {
+                    observer.disconnect();
+                    done();
+                }
+            });
+            observer.observe(section, { attributes: true, attributeFilter: ["data-state"] });
+        }), [program, state]);
+        for (let run = 0; run < 100; run += 1) {
+            await reached("waiting");
+            const before = await work();
+            const ended = reached("ended");
+            await page.keyboard.type(exercise[program]);
+            await ended;
+            times.push(await work() - before);
             await page.keyboard.press("Enter");  // the next run
         }
         const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
-        const [first, last] = [median(times.slice(0, 5)), median(times.slice(-5))];
-        rows.push([`${program}, a run at a 4× slower CPU: runs 1–5, 96–100`,
+        const [first, last] = [median(times.slice(0, 20)), median(times.slice(-20))];
+        rows.push([`${program}, a run's work at a 4× slower CPU: runs 1–20, 81–100`,
                    `${first.toFixed(0)} ms, ${last.toFixed(0)} ms (${(last / first).toFixed(2)}×)`, "≤ 1.2×"]);
     }
     await context.close();
