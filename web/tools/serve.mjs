@@ -26,7 +26,8 @@ export async function serve(folder) {
     return { server, url: `http://127.0.0.1:${port}/` };
 }
 
-async function freePort() {
+// A port of the loopback interface that nothing listens on.
+export async function freePort() {
     const probe = createServer();
     await new Promise((resolve) => probe.listen(0, "127.0.0.1", resolve));
     const { port } = probe.address();

@@ -10,12 +10,12 @@
 // errors or of requests; offline, every request to the network fails.
 import { execFileSync, spawn } from "node:child_process";
 import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from "node:fs";
-import { createServer } from "node:net";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { pathToFileURL } from "node:url";
 import { setTimeout as sleep } from "node:timers/promises";
 import { Builder, Button, Key, Origin } from "selenium-webdriver";
+import { freePort } from "../../../tools/serve.mjs";
 import { downloadInto } from "./download-folder.mjs";
 import { chord } from "./keys.mjs";
 
@@ -30,14 +30,6 @@ const key = (name) => keys[name] ?? name.replace(/^Key/, "").toLowerCase();
 function miniBrowser() {
     return process.env.MINIBROWSER ?? execFileSync("dpkg", ["-L", "libwebkit2gtk-4.1-0"], { encoding: "utf8" })
         .split("\n").find((path) => path.endsWith("/MiniBrowser"));
-}
-
-async function freePort() {
-    const server = createServer();
-    await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
-    const { port } = server.address();
-    await new Promise((resolve) => server.close(resolve));
-    return port;
 }
 
 // The browser's arguments for `settings`, and its settings files in `home`.
