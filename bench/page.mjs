@@ -16,7 +16,9 @@
 // CPU throttling, on slow 4G (Lighthouse's mobile profile) and on 3G.
 // The goals: the site 50 KB gzipped at most, the single file 100 KB; on
 // slow 4G with a four times slower CPU, the site's three prompts within
-// 1.0 s served uncompressed and 0.6 s compressed.
+// 1.0 s served uncompressed and 0.6 s compressed.  Then the working under a
+// result, at a four times slower CPU: the time from the result to its
+// working drawn, for the inputs that cost most (goal: 10 ms).
 // Then Lighthouse's scores for the served site, with its mobile profile:
 // Performance 95 or more on every run, the others 100.
 // A measurement, not a test: it fails only when it cannot measure.
@@ -159,6 +161,45 @@ async function lighthouseScores(url) {
     console.log(`| score | ${Object.values(lowest).join(" | ")} |`);
 }
 
+// The working's cost: each input typed into its pane, with the working
+// open, and the time from the pane's end to its working drawn, which the
+// page records as the two happen.
+const costly = { dizidarodaz: "-2147483648 -2147483648\n2147483647 2147483647\n", cmodulus: "2147483647 2147483647\n",
+                 trigform: "2147483647 -2147483648\n" };
+async function workingCost(url) {
+    const context = await browser.newContext({ serviceWorkers: "block" });
+    await context.addInitScript(() => localStorage.setItem("working", "open"));
+    const page = await context.newPage();
+    const session = await context.newCDPSession(page);
+    await session.send("Emulation.setCPUThrottlingRate", { rate: 4 });
+    await page.addInitScript(() => {
+        window.workingTimes = {};
+        const ended = {};
+        new MutationObserver((changes) => {
+            for (const { target } of changes) {
+                const section = target.closest?.("section[data-program]");
+                if (section?.dataset.state === "ended" && target === section) {
+                    ended[section.dataset.program] = performance.now();
+                } else if (target.matches?.(".working[data-ready]")) {
+                    window.workingTimes[section.dataset.program] = performance.now() - ended[section.dataset.program];
+                }
+            }
+        }).observe(document, { subtree: true, attributes: true, attributeFilter: ["data-state", "data-ready"] });
+    });
+    await page.goto(`${url}site/`);
+    const times = {};
+    for (const program of programs) {
+        await page.waitForFunction((name) => document.querySelector(`section[data-program="${name}"]`).dataset.state === "waiting",
+                                   program);
+        await page.locator(`section[data-program="${program}"] .terminal`).click();
+        await page.keyboard.type(costly[program]);
+        await page.waitForFunction((name) => name in window.workingTimes, program);
+        times[program] = await page.evaluate((name) => window.workingTimes[name], program);
+    }
+    await context.close();
+    return times;
+}
+
 const started = [];
 try {
     for (const server of servers) {
@@ -178,6 +219,17 @@ try {
             }
         }
         if (server.name === "compressed") {
+            const samples = [];
+            for (let run = 0; run < runs; run += 1) {
+                samples.push(await workingCost(url));
+            }
+            console.log("");
+            console.log("| the working drawn after a result, CPU 4x | input | time | goal |");
+            console.log("|---|---|---:|---:|");
+            for (const program of programs) {
+                const time = median(samples.map((times) => times[program]));
+                console.log(`| ${program} | ${costly[program].trim().replace(/\n/g, " / ")} | ${time.toFixed(1)} ms | ≤ 10 ms |`);
+            }
             await lighthouseScores(url);
         }
     }

@@ -10,10 +10,17 @@ namespace complex_math {
 // rounded to single precision.
 [[nodiscard]] double argument_quotient(std::int32_t a, std::int32_t b);
 
-// The argument of a + bi in degrees, above -180 and at most 180 before it
-// is rounded to single precision: the arctangent of argument_quotient(),
-// turned into degrees and carried into the quadrant of a + bi; 90 or -90
-// for a = 0, and not a number (one that prints as "nan") for 0 + 0i.
+// The arctangent of `quotient` in degrees: atan(quotient) * 180 / pi, in
+// double precision.
+[[nodiscard]] double arctangent_degrees(double quotient);
+
+// The argument of a + bi in degrees in double precision, above -180 and at
+// most 180: arctangent_degrees(argument_quotient()) carried into the
+// quadrant of a + bi; 90 or -90 for a = 0, and not a number for 0 + 0i.
+[[nodiscard]] double unrounded_argument_degrees(std::int32_t a, std::int32_t b);
+
+// unrounded_argument_degrees() rounded to single precision; its not a
+// number prints as "nan".
 [[nodiscard]] float argument_degrees(std::int32_t a, std::int32_t b);
 
 }  // namespace complex_math

@@ -18,10 +18,15 @@ std::uint64_t square(std::int32_t v)
 
 }  // namespace
 
-float modulus(std::int32_t a, std::int32_t b)
+double modulus_root(std::int32_t a, std::int32_t b)
 {
     const std::uint64_t sum_of_squares = square(a) + square(b);
-    return static_cast<float>(std::sqrt(static_cast<double>(sum_of_squares)));
+    return std::sqrt(static_cast<double>(sum_of_squares));
+}
+
+float modulus(std::int32_t a, std::int32_t b)
+{
+    return static_cast<float>(modulus_root(a, b));
 }
 
 }  // namespace complex_math

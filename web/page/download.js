@@ -1,20 +1,19 @@
-// "Download picture": the picture of the latest result as a file of its
-// own, for a worksheet, named after the program and the integers that it
-// read.
-import { pictureFile } from "../picture/svg.js";
+// The downloads of a result, each a file of its own for a worksheet, named
+// after the program and the integers that it read: the picture, as SVG,
+// and the working, as HTML.
 
-// The file's name for `result` (results.js's).
-export const fileName = (result) => `${result.program}-${result.read.join(",")}.svg`;
+// A file's name for `result` (results.js's), with `extension`.
+export const fileName = (result, extension = "svg") => `${result.program}-${result.read.join(",")}.${extension}`;
 
-// Offers `picture` (draw.js), of `result`, on the link `link`; with no
-// result, nothing.
-export function offerDownload(link, result, picture, fontSize) {
+// Offers the file `contents` of `type`, of `result`, on the link `link`;
+// with no result, nothing.
+export function offerDownload(link, result, contents, type, extension) {
     URL.revokeObjectURL(link.href);
     link.hidden = result === null;
     if (result === null) {
         link.removeAttribute("href");
         return;
     }
-    link.download = fileName(result);
-    link.href = URL.createObjectURL(new Blob([pictureFile(picture, fontSize)], { type: "image/svg+xml" }));
+    link.download = fileName(result, extension);
+    link.href = URL.createObjectURL(new Blob([contents], { type }));
 }

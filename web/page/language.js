@@ -1,8 +1,9 @@
 // The visitor's language: Czech or English, as chosen with the page's
 // button, and remembered where the browser lets the page.
+import { remembered } from "./remembered.js";
 import { defaultLanguage, texts } from "./texts.js";
 
-const storageKey = "language";
+const stored = remembered("language");
 
 // The language that `stored` names, if the page has its words, or else
 // the default.
@@ -12,13 +13,7 @@ export class Language {
     #listeners = [];
 
     constructor() {
-        let stored = null;
-        try {
-            stored = localStorage.getItem(storageKey);
-        } catch {
-            // No storage here (a private window, a file's origin): the default.
-        }
-        this.code = chosenLanguage(stored);
+        this.code = chosenLanguage(stored.get());
     }
 
     words() {
@@ -34,11 +29,7 @@ export class Language {
     // The other language, from now on.
     switch() {
         this.code = this.words().otherLanguage.code;
-        try {
-            localStorage.setItem(storageKey, this.code);
-        } catch {
-            // Not remembered, but switched all the same.
-        }
+        stored.set(this.code);
         for (const listener of this.#listeners) {
             listener(this.words());
         }

@@ -37,9 +37,7 @@ function start(sections, programs) {
         document.querySelector("meta[name=description]").content = t.intro;
         document.querySelector(".intro").textContent = t.intro;
         document.querySelector(".about summary").textContent = t.more;
-        for (const about of document.querySelectorAll(".about-text")) {
-            about.textContent = t.about;
-        }
+        document.querySelector(".about-text").textContent = t.about;
         languageSwitch.textContent = t.otherLanguage.name;
         languageSwitch.lang = t.otherLanguage.code;
         for (const pane of panes.values()) {

@@ -1,7 +1,7 @@
 // A pane of the page, <section data-program="NAME">: it wires its
 // program's runs (runner.js) to its terminal (terminal.js), its status and
-// the view of the latest result (result-view.js), in the visitor's
-// language (language.js).
+// the view of the latest result (result-view.js) and its working
+// (working.js), in the visitor's language (language.js).
 import { interruptedStatus } from "../wasi/program-run.js";
 import { Announcer } from "./announcer.js";
 import { copyText } from "./clipboard.js";
@@ -11,11 +11,14 @@ import { ResultView } from "./result-view.js";
 import { Runner } from "./runner.js";
 import { Status } from "./status.js";
 import { Terminal } from "./terminal.js";
+import { WorkingView } from "./working.js";
 
-// Copy: the transcript to the clipboard, or, where the browser lets no
-// page copy, selected for the visitor to copy.
-async function copyTranscript(terminal, status) {
-    if (await copyText(terminal.text)) {
+// Copy: the transcript, and the working where it is open, to the
+// clipboard, or, where the browser lets no page copy, the transcript
+// selected for the visitor to copy.
+async function copyTranscript(terminal, working, status) {
+    const text = working.text === null ? terminal.text : `${terminal.text}\n\n${working.text}`;
+    if (await copyText(text)) {
         status.notice((t) => t.copied);
     } else {
         window.getSelection().selectAllChildren(terminal.element.querySelector(".transcript"));
@@ -95,6 +98,8 @@ export class Pane {
                 : (t) => t.status.notLoaded(this.name, error.message), error),
         });
         this.view = new ResultView(section, program);
+        this.working = new WorkingView(section, program,
+                                       () => ({ transcript: this.terminal.text, picture: this.view.pictureFile }));
         for (const event of ["focusin", "pointerdown"]) {
             this.terminal.element.addEventListener(event, () => {
                 this.#inUse = true;
@@ -118,13 +123,15 @@ export class Pane {
         });
         this.copy.addEventListener("click", () => {
             this.#resultKept = true;
-            copyTranscript(this.terminal, this.status);
+            copyTranscript(this.terminal, this.working, this.status);
         });
         this.link.addEventListener("click", (event) => {
             this.#resultKept = true;
             copyLink(event, this.link, this.status);
         });
-        this.view.download.addEventListener("click", () => { this.#resultKept = true; });
+        for (const download of [this.view.download, this.working.download]) {
+            download.addEventListener("click", () => { this.#resultKept = true; });
+        }
         // The line exists from now on, and keeps what is typed: a click on
         // the terminal before it did brings the keys here.
         this.status.set("loading", (t) => t.status.typeAhead);
@@ -147,6 +154,7 @@ export class Pane {
         this.status.translate();
         if (this.result !== undefined) {
             this.view.show(this.result, this.language.code);
+            this.working.show(this.result, this.language.code);
         }
     }
 
@@ -236,6 +244,7 @@ export class Pane {
                 this.view.showSoon(this.result, this.language.code);
             } else {
                 this.view.show(this.result, this.language.code);
+                this.working.show(this.result, this.language.code);
                 this.view.bringIntoView(this.terminal.element);
             }
         } else {
@@ -246,6 +255,7 @@ export class Pane {
             this.status.set("ended", (w) => [outcome(w), " ", w.status.again], status);
             this.result = null;
             this.view.show(null, this.language.code);
+            this.working.show(null, this.language.code);
         }
         // A link or Run again that ended this run starts the next.
         if (this.#linked !== undefined || this.#runAgain) {

@@ -4,6 +4,11 @@
 //   read(printed, typed)  its result in what it printed on stdout after
 //                         reading `typed` (results.js), or null;
 //   notes(result, code)   the notes under a result, in the language `code`;
+//   working(result, math, shared, code)
+//                         the working under a result (working.js): its steps,
+//                         with the program's own values from `math`
+//                         (working-math.js), in the shared working words
+//                         `shared` and its own of the language `code`;
 //   draw(figure, result)  its picture, on a Figure (picture/figure.js)
 //                         whose words are the program's picture words;
 //   words                 its words in each language: its `description`,

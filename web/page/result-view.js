@@ -4,7 +4,7 @@
 // among results that come faster than frames (a paste of many
 // exercises), only the latest, once a frame.
 import { layOutPicture } from "../picture/draw.js";
-import { drawInto } from "../picture/svg.js";
+import { drawInto, pictureFile } from "../picture/svg.js";
 import { offerDownload } from "./download.js";
 import { measureFont } from "./font.js";
 import { markHoveredPoints } from "./point-hover.js";
@@ -69,7 +69,10 @@ export class ResultView {
             this.#clearHover();
             this.#drawnWidth = width;
         }
-        offerDownload(this.download, result, picture, font?.size);
+        // The picture as a file of its own, which the working's file holds
+        // too.
+        this.pictureFile = result === null ? null : pictureFile(picture, font.size);
+        offerDownload(this.download, result, this.pictureFile, "image/svg+xml", "svg");
         const notes = result === null ? [] : this.program.notes(result, code);
         this.notes.replaceChildren(...notes.map((note) => {
             const paragraph = document.createElement("p");

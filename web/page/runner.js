@@ -17,7 +17,7 @@ const decoder = new TextDecoder();
 // page's head has had compiled as it arrived where the browser can
 // (programs-early.js).
 let compiled = null;
-function compilePrograms() {
+export function compilePrograms() {
     compiled ??= (async () => {
         const early = await window.compiledPrograms;
         if (early) {

@@ -1,6 +1,6 @@
 // The page's own words, in Czech, the programs' language, and in English:
-// the page text, the terminal's keys, the statuses, and the note that two
-// programs share; each program's own words are its module's
+// the page text, the terminal's keys, the statuses, and the working's
+// words that two programs share; each program's own words are its module's
 // (programs/NAME.js).  What the programs print is theirs and is never
 // translated.
 import { bindings, chordName } from "./keys.js";
@@ -47,6 +47,12 @@ function keyNames({ chords, either }, words) {
 // The keys as a sentence.
 const keyHelp = (words) => `${bindings.map((binding) => `${keyNames(binding, words)} ${words[binding.action]}`)
     .join("; ")}.`;
+
+// How many decimals, as the working says it.
+const decimalWords = {
+    cs: { 2: "dvěma", 3: "třemi", 6: "šesti" },
+    en: { 2: "two", 3: "three", 6: "six" },
+};
 
 export const texts = {
     cs: {
@@ -96,11 +102,21 @@ export const texts = {
             noWebAssembly: "Program neběží: tento prohlížeč nemá WebAssembly (nebo je vypnuté). " +
                 "Otevřete stránku v současném prohlížeči.",
         },
-        notes: {
-            single: (printed, exact) => `Program počítá v jednoduché přesnosti (float), proto se poslední ` +
-                `číslice liší od přesné hodnoty: vypsal ${printed}, přesná hodnota je ${exact} (spočítala ji ` +
-                `stránka jen pro tuto poznámku).`,
+        // The working under a result, and what a screen reader says in
+        // place of its symbols (notation.js); each program's own steps'
+        // words are its module's.
+        working: {
+            summary: "Postup",
+            download: "Stáhnout postup",
+            title: (program) => `Postup: ${program}`,
+            inDouble: "Odmocnina v dvojnásobné přesnosti (double):",
+            inSingle: "Program ji drží v jednoduché přesnosti (float):",
+            printed: (decimals) => `Vypsaná s ${decimalWords.cs[decimals]} desetinnými místy:`,
+            whyDigits: (exact, near, step) => [`Přesná hodnota zaokrouhlená na stejná místa je ${exact}. ` +
+                `Vypsané číslice se od ní liší, protože jednoduchá přesnost má 24 bitů: u ${near} jsou její ` +
+                "kroky ", ...step, " od sebe."],
         },
+        math: { root: "odmocnina z", squared: "na druhou", approximately: "přibližně", degrees: "stupňů" },
     },
     en: {
         title: (product) => `${product} in the browser`,
@@ -147,10 +163,17 @@ export const texts = {
             noWebAssembly: "The program cannot run: this browser has no WebAssembly (or has it turned off). " +
                 "Open the page in a current browser.",
         },
-        notes: {
-            single: (printed, exact) => `The program computes in single precision (float), so its last ` +
-                `digits differ from the exact value: it printed ${printed}, where the exact value is ${exact} ` +
-                `(computed by the page for this note alone).`,
+        working: {
+            summary: "Working",
+            download: "Download the working",
+            title: (program) => `Working: ${program}`,
+            inDouble: "The root in double precision:",
+            inSingle: "The program holds it in single precision (float):",
+            printed: (decimals) => `Printed with ${decimalWords.en[decimals]} decimals:`,
+            whyDigits: (exact, near, step) => [`The exact value rounded to as many decimals is ${exact}. The ` +
+                `printed digits differ from it, because single precision has 24 bits: near ${near} its steps ` +
+                "are ", ...step, " apart."],
         },
+        math: { root: "square root of", squared: "squared", approximately: "approximately", degrees: "degrees" },
     },
 };

@@ -27,9 +27,10 @@ const parts = {
     "leg-label": { fill: "muted" },
     note: { fill: "muted" },
     projection: { stroke: "gray", "stroke-dasharray": "4 3" },
-    // A dot is easier to hover and to touch than it looks: 24 pixels
-    // across, with its unseen stroke.
-    dot: { fill: "text", stroke: "transparent", "stroke-width": "16px" },
+    // A dot is easier to hover and to touch than it looks: 25 pixels
+    // across, with its unseen stroke, so that a touch 12 pixels from its
+    // centre hits it wherever an engine rounds the dot's place.
+    dot: { fill: "text", stroke: "transparent", "stroke-width": "17px" },
     "point-label": { "font-weight": "bold" },
     "modulus-circle": { fill: "none", stroke: "blue", "stroke-dasharray": "4 3" },
     "modulus-label": { fill: "blue" },

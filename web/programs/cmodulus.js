@@ -1,8 +1,8 @@
-// cmodulus on the page: its result read from what it printed, its note and
+// cmodulus on the page: its result read from what it printed, its working,
 // its picture, the right triangle with the legs |a| and |b| and the
 // hypotenuse |z|, and its words.
-import { modulusNotes } from "../page/notes.js";
 import { printedNumber } from "../page/results.js";
+import { modulusSteps } from "../page/working-steps.js";
 import { atOrigin, complexPlane, planePoints } from "../picture/complex-plane.js";
 
 export const words = {
@@ -38,8 +38,14 @@ export function read(printed) {
     return { printed, a, b, modulus, read: [a.text, b.text] };
 }
 
-// The notes under a result, in the language `code`.
-export const notes = ({ a, b, modulus }, code) => modulusNotes(a, b, modulus, code);
+// The notes under a result: none, the working says what a learner may
+// find surprising.
+export const notes = () => [];
+
+// The working under a result, with the program's own values from `math`
+// (working-math.js), in the working's words `shared` (texts.js): the
+// modulus from its formula to the printed digits.
+export const working = ({ a, b, modulus }, math, shared) => modulusSteps("|z|", a, b, modulus, math, shared);
 
 // The right angle's mark at the corner (a, 0), inside the triangle: its
 // three corners on the screen, `size` pixels along each leg.

@@ -86,11 +86,11 @@ const html = template.replace(/\{\{([\w.]+)\}\}/g, (_, path) => {
 });
 const wasm = await readFile(programsModule);
 
-// Text written into a <script> or <style> element ends it at "</script" or
-// "</style"; esbuild writes none, and this makes sure.
+// Text written into a <script> element ends it at "</script", and into a
+// <style> element at "</style"; esbuild writes none, and this makes sure.
 for (const [name, text] of [["script", script], ["style", style]]) {
-    if (/<\/(script|style)/i.test(text)) {
-        throw new Error(`the bundled ${name} holds an end tag`);
+    if (new RegExp(`</${name}`, "i").test(text)) {
+        throw new Error(`the bundled ${name} holds its end tag`);
     }
 }
 

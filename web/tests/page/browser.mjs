@@ -108,6 +108,13 @@ export async function open(width, hash = "", { height = 900, language = defaultL
     }
     const started = () => page.waitForFunction(() => document.querySelector(".typed") !== null);
     await started();
+    // The working closed, as a first visit has it, whatever a test before
+    // left open.
+    if (await page.evaluate(() => localStorage.getItem("working") !== null)) {
+        await page.evaluate(() => localStorage.removeItem("working"));
+        await page.reload();
+        await started();
+    }
     for (let stores = 0; stores < 3; stores += 1) {
         if (await page.evaluate(() => document.documentElement.lang) === language) {
             break;
@@ -183,6 +190,27 @@ export async function act(page, pane, actions, width) {
             await pane.locator(`[data-testid=${action.click}]`).click();
         }
     }
+}
+
+// The words that the eye reads in the element `node`, in the page: its
+// text, a block apart from the next, without what the working gives a
+// screen reader alone.  (A function of the page's, given as its source.)
+export const seenWords = `(node) => {
+    const copy = node.cloneNode(true);
+    copy.querySelectorAll(".said").forEach((said) => said.remove());
+    copy.querySelectorAll("p, caption, th, td, pre, h1, h2").forEach((block) => block.append(" "));
+    return copy.textContent.split(/\\s+/).filter((word) => word !== "");
+}`;
+
+// Opens the working under the pane's result, where it is closed, and waits
+// until it shows the result that the pane shows: its element.
+export async function openWorking(pane) {
+    const working = pane.locator("[data-testid=working]");
+    await pane.locator("[data-testid=working][data-ready]").waitFor();
+    if (!await working.evaluate((details) => details.open)) {
+        await working.locator("summary").click();
+    }
+    return working;
 }
 
 // What the pane shows now.

@@ -141,8 +141,9 @@ export const brokenLinks = (program) => [
 
 export const widths = [360, 1280];
 
-// Results whose pictures are looked at closely, and the exact value that
-// the notes under them must give, or the surprise that they must explain.
+// Results whose pictures are looked at closely, and the surprise that the
+// notes under them must explain (the working explains the digits of single
+// precision).
 export const pictureCases = {
     dizidarodaz: [
         { name: "the README's example", keys: ["0 0\n", "10 0\n"], note: "-0.000" },
@@ -152,19 +153,32 @@ export const pictureCases = {
     ],
     cmodulus: [
         { name: "the README's example", keys: ["3 4\n"] },
-        { name: "single precision shows", keys: ["1000 1000\n"], note: "1414.213562" },
+        { name: "single precision shows", keys: ["1000 1000\n"] },
         { name: "a long, flat triangle", keys: ["1000000 1\n"] },
-        { name: "huge and negative parts", keys: ["-2147483648 -2147483648\n"], note: "3037000499.976050" },
+        { name: "huge and negative parts", keys: ["-2147483648 -2147483648\n"] },
         { name: "zero", keys: ["0 0\n"] },
     ],
     trigform: [
         { name: "the README's example", keys: ["-3 4\n"] },
-        { name: "huge and negative parts", keys: ["-2147483648 -2147483648\n"], note: "3037000499.98" },
+        { name: "huge and negative parts", keys: ["-2147483648 -2147483648\n"] },
         { name: "zero, which has no angle", keys: ["0 0\n"], note: "nan" },
         { name: "an angle of 0.00", keys: ["1 0\n"] },
         { name: "an angle just above 0.00", keys: ["1000 1\n"] },
         { name: "a small negative angle", keys: ["46340 -1\n"], note: "-0.00124" },
     ],
+};
+
+// The inputs whose working is looked at: the README's examples, the
+// extremes, parts beyond 2²⁴, each quadrant and axis, 0 + 0i, an angle
+// that prints as -0.00, a degenerate octagon and the opposite corners of
+// the 32-bit range.
+export const workingCases = {
+    dizidarodaz: ["0 0\n10 0\n", "0 0\n3 1\n", "1 1\n1 1\n", "-2147483648 -2147483648\n2147483647 2147483647\n",
+                  "-2147483648 2147483647\n2147483647 -2147483648\n"],
+    cmodulus: ["3 4\n", "1000 1000\n", "-2147483648 -2147483648\n", "2147483647 2147483647\n", "16777217 1\n",
+               "0 0\n", "46340 -1\n"],
+    trigform: ["-3 4\n", "3 4\n", "-5 -1\n", "3 -4\n", "5 0\n", "-1 0\n", "0 5\n", "0 -5\n", "0 0\n",
+               "46340 -1\n", "16777217 3\n", "2147483647 -2147483648\n"],
 };
 
 // The screens that they are looked at on.

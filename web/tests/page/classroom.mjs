@@ -8,10 +8,10 @@ import { mkdtemp, rm, stat } from "node:fs/promises";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { test } from "node:test";
-import { act, downloaded, open, openWithWorker, pageErrors, readyToType, session, showResult } from "./browser.mjs";
+import { act, downloaded, open, openWithWorker, pageErrors, readyToType, seenWords, session, showResult } from "./browser.mjs";
 import { defaultLanguage, texts } from "../../page/texts.js";
 import { pictureCases } from "./cases.mjs";
-import { inked, printedWords, renderedPages } from "./printout.mjs";
+import { findPrinted, inked, printedWords, renderedPages } from "./printout.mjs";
 import { networkAddress, nextBuild, siteCopy } from "./site-copy.mjs";
 import { engine, programs, program, project, served, site, siteFiles } from "./setup.mjs";
 
@@ -233,8 +233,9 @@ test(`${program}, the page loading on a slow phone`, { timeout, skip: engine !==
 
 // Printed, in dark mode too, the page is a worksheet: each word of a
 // pane's transcript, the whole of it and not only what its terminal
-// shows, and each of its picture's texts in ink on white; no button; and
-// the pane on one page.  Only Chromium prints headless.
+// shows, each of its picture's texts and each of its working's, open on
+// paper whether it is on the screen or not, in ink on white; no button;
+// and the pane on one page.  Only Chromium prints headless.
 test(`${program}, the page printed`, { timeout, skip: engine !== "chromium" && "only Chromium prints headless" }, async () => {
     const pane = await open(1280, "", { colorScheme: "dark" });
     await readyToType(pane);
@@ -254,14 +255,18 @@ test(`${program}, the page printed`, { timeout, skip: engine !== "chromium" && "
             .filter((text) => text.checkVisibility({ visibilityProperty: true }) && text.textContent.trim() !== "")
             .flatMap((text) => (text.children.length === 0 ? [text.textContent]
                 : Array.from(text.children, (line) => line.textContent))),
-        next: section.nextElementSibling?.querySelector("h2")?.textContent ?? null,
+        next: null,
     }));
+    // The working's steps as the eye reads them, open or not.
+    shown.working = await pane.locator("[data-testid=working] .steps").evaluate(seenWords);
+    shown.next = await pane.evaluate((section) => section.nextElementSibling?.querySelector("h2")?.textContent ?? null);
     const folder = await mkdtemp(join(tmpdir(), "printout-"));
     try {
         await session.engine.pdf(join(folder, "page.pdf"));
         const words = printedWords(join(folder, "page.pdf"));
         const pages = renderedPages(join(folder, "page.pdf"), folder);
         const problems = [];
+        const t = texts[defaultLanguage];
         // The pane's words, from its heading to the next pane's: its
         // transcript's in order, its picture's in any.
         const split = (text) => text.split(/\s+/).filter((word) => word !== "");
@@ -273,29 +278,49 @@ test(`${program}, the page printed`, { timeout, skip: engine !== "chromium" && "
         const found = [];
         let at = 0;
         for (const word of split(shown.transcript)) {
-            const next = pane.findIndex((printed, i) => i >= at && printed.text === word);
-            if (next < 0) {
+            const printed = findPrinted(pane, word, at);
+            if (printed === null) {
                 problems.push(`the transcript's "${word}" is not printed where it should be`);
             } else {
-                at = next + 1;
-                found.push(pane[next]);
+                at = pane.indexOf(printed.at(-1)) + 1;
+                found.push(...printed);
             }
         }
-        for (const word of shown.labels.flatMap(split)) {
-            const printed = pane.find((candidate) => candidate.text === word && !found.includes(candidate));
-            if (printed === undefined) {
-                problems.push(`the picture's "${word}" is not printed`);
-            } else {
-                found.push(printed);
+        // The picture's words from the transcript's first on (the two stand
+        // side by side) to the working's, which follow its summary.
+        const first = found.length === 0 ? 0 : pane.indexOf(found[0]);
+        const summary = pane.findIndex((word, i) => i >= at && word.text === t.working.summary);
+        // (A text that the picture shows twice, a tick's value on both
+        // axes, is looked for once; a lone letter, an axis's name, is not
+        // looked for, since poppler does not always read one out of a
+        // picture's text, though it is there.)
+        const pictureWords = [...new Set(shown.labels.flatMap(split))].filter((word) => !/^\p{L}$/u.test(word));
+        const regions = [["picture", pictureWords, pane.slice(first, summary < 0 ? pane.length : summary)],
+                         ["working", shown.working, pane.slice(summary < 0 ? first : summary)]];
+        let framed = 0;
+        for (const [part, words, region] of regions) {
+            for (const word of words) {
+                // A label that stands by another may be read as one word with
+                // it ("Ax").
+                const unused = region.filter((candidate) => !found.includes(candidate));
+                const beside = unused.find((candidate) => part === "picture" && candidate.text.includes(word));
+                const printed = findPrinted(unused, word) ?? (beside === undefined ? null : [beside]);
+                if (printed === null) {
+                    problems.push(`the ${part}'s "${word}" is not printed`);
+                } else {
+                    found.push(...printed);
+                }
             }
+            framed = part === "picture" ? found.length : framed;
         }
         problems.push(...found.filter((word) => !inked(pages[word.page], word.box))
             .map((word) => `"${word.text}" is printed without ink`));
-        const onPages = new Set(found.map((word) => word.page));
+        // The terminal and the picture on one page; the working may go on
+        // on the next.
+        const onPages = new Set(found.slice(0, framed).map((word) => word.page));
         if (onPages.size > 1) {
-            problems.push(`the pane is printed on ${onPages.size} pages`);
+            problems.push(`the terminal and the picture are printed on ${onPages.size} pages`);
         }
-        const t = texts[defaultLanguage];
         for (const button of [t.stop, t.runAgain, t.copy, t.link, t.downloadPicture, t.otherLanguage.name]) {
             if (words.some((word) => word.text === split(button)[0])) {
                 problems.push(`the button "${button}" is printed`);

@@ -4,9 +4,15 @@
 // without WebAssembly or JavaScript, offline use, a stored language of
 // another page, and the status after an error.
 import assert from "node:assert/strict";
+import { mkdtemp, rm, writeFile } from "node:fs/promises";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
 import { test } from "node:test";
+import { pathToFileURL } from "node:url";
 import { texts, defaultLanguage } from "../../page/texts.js";
-import { act, downloaded, open, openWithWorker, pageErrors, readyToType, session, settled, showResult } from "./browser.mjs";
+import { act, downloaded, open, openWithWorker, openWorking, pageErrors, readyToType, seenWords, session, settled,
+         showResult } from "./browser.mjs";
+import { findPrinted, inked, printedWords, renderedPages } from "./printout.mjs";
 import { cases, pictureCases } from "./cases.mjs";
 import { checkOutcome } from "./checks.mjs";
 import { expected, nativeTypedAhead } from "./native.mjs";
@@ -16,11 +22,13 @@ import { program, served, singleFile, site, siteFile, siteFiles } from "./setup.
 const timeout = 60_000;
 
 // The language switch: the page's words, the statuses, the picture and the
-// notes under a result in English, remembered after a reload, and back in
-// Czech; the programs' output as it was.
+// notes and the working under a result in English, remembered after a
+// reload, and back in Czech; the programs' output as it was.
 const czechLetters = /[ěščřžýáíéůúň]/i;
 test(`${program}, the language switch`, { timeout }, async () => {
-    const pane = await showResult(1280, pictureCases[program].find(({ note }) => note !== undefined).keys);
+    const noted = pictureCases[program].find(({ note }) => note !== undefined);
+    const pane = await showResult(1280, (noted ?? pictureCases[program][0]).keys);
+    await openWorking(pane);
     const transcript = await pane.locator(".transcript").textContent();
     const words = async () => ({
         lang: await session.page.locator("html").getAttribute("lang"),
@@ -28,6 +36,7 @@ test(`${program}, the language switch`, { timeout }, async () => {
         status: await pane.locator("[data-testid=status]").textContent(),
         title: await pane.locator("[data-testid=picture] title").textContent(),
         notes: await pane.locator("[data-testid=notes]").textContent(),
+        working: (await pane.locator("[data-testid=working][data-ready] .steps").evaluate(seenWords)).join(" "),
         transcript: await pane.locator(".transcript").textContent(),
     });
     const languageButton = session.page.locator("[data-testid=language]");
@@ -48,8 +57,12 @@ test(`${program}, the language switch`, { timeout }, async () => {
     assert.equal(await languageButton.textContent(), "Čeština");
     assert.equal(await languageButton.getAttribute("lang"), "cs");
     assert.notEqual(inEnglish.title, inCzech.title);
-    assert.match(inCzech.notes, czechLetters);
-    assert.ok(inEnglish.notes !== "" && !czechLetters.test(inEnglish.notes), inEnglish.notes);
+    if (noted !== undefined) {
+        assert.match(inCzech.notes, czechLetters);
+        assert.ok(inEnglish.notes !== "" && !czechLetters.test(inEnglish.notes), inEnglish.notes);
+    }
+    assert.match(inCzech.working, czechLetters);
+    assert.ok(inEnglish.working !== "" && !czechLetters.test(inEnglish.working), inEnglish.working);
     assert.equal(inEnglish.transcript, transcript);
     await session.page.reload();
     await pane.and(session.page.locator("[data-state=waiting]")).waitFor();
@@ -153,6 +166,30 @@ test(`${program}, the clipboard`, { timeout }, async () => {
     const announcement = pane.locator("[data-testid=announcement]");
     assert.equal(await announcement.textContent(), texts[defaultLanguage].copied);
     assert.equal(await announcement.getAttribute("lang"), defaultLanguage);
+    assert.deepEqual(await pageErrors(), []);
+});
+
+// With the working open, Copy copies it after the transcript, as plain
+// text: the symbols, not what a screen reader says for them.
+test(`${program}, Copy with the working open`, { timeout }, async () => {
+    const pane = await showResult(1280, cases[program][0].page);
+    const { shown } = expected(cases[program][0]);
+    await settled(pane, shown, false);
+    const working = await openWorking(pane);
+    const firstStep = await working.evaluate((details) => {
+        const step = details.querySelector(".steps > p").cloneNode(true);
+        step.querySelectorAll(".said").forEach((said) => said.remove());
+        return step.textContent;
+    });
+    await session.page.evaluate(() => navigator.clipboard.writeText(""));
+    await pane.locator("[data-testid=copy]").click();
+    const clipboard = () => session.page.evaluate(() => navigator.clipboard.readText());
+    while (await clipboard() === "") {
+        // The copy is on its way.
+    }
+    const copied = await clipboard();
+    assert.ok(copied.startsWith(`${shown}\n\n${firstStep}\n`), copied);
+    assert.doesNotMatch(copied, new RegExp(texts[defaultLanguage].math.root));
     assert.deepEqual(await pageErrors(), []);
 });
 
@@ -276,6 +313,44 @@ test(`${program}, the picture downloaded`, { timeout }, async () => {
         `${dot.dataset.label} [${dot.dataset.x}, ${dot.dataset.y}]`));
     assert.deepEqual(saved, shown);
     assert.deepEqual([...problems, ...await pageErrors()], []);
+});
+
+// "Download the working" saves the working with the dialogue and the
+// picture as one HTML file that needs nothing else: opened on its own, it
+// shows them all, and printed (where the engine prints headless), each
+// word of them is in ink.
+test(`${program}, the working downloaded`, { timeout }, async () => {
+    const pane = await showResult(1280, cases[program][0].page);
+    const { shown } = expected(cases[program][0]);
+    await settled(pane, shown, false);
+    const working = await openWorking(pane);
+    const steps = await working.locator(".steps").evaluate(seenWords);
+    const { name, text } = await session.page.download(() => working.locator("[data-testid=download-working]").click());
+    const names = { dizidarodaz: "dizidarodaz-0,0,10,0.html", cmodulus: "cmodulus-3,4.html", trigform: "trigform--3,4.html" };
+    assert.equal(name, names[program]);
+    assert.doesNotMatch(text, /\s(src|href)=|@import|url\((?!#)/);
+    const folder = await mkdtemp(join(tmpdir(), "working-"));
+    try {
+        await writeFile(join(folder, name), text);
+        await session.page.goto(pathToFileURL(join(folder, name)).href);
+        const opened = await session.page.evaluate(`() => ({ transcript: document.querySelector("pre").textContent,
+                                                              steps: (${seenWords})(document.querySelector(".steps")),
+                                                              points: document.querySelectorAll("svg [data-label]").length })`);
+        assert.equal(opened.transcript, shown);
+        assert.deepEqual(opened.steps, steps);
+        assert.ok(opened.points > 0);
+        if (session.engine.pdf !== undefined) {
+            await session.engine.pdf(join(folder, "working.pdf"));
+            const words = printedWords(join(folder, "working.pdf"));
+            const pages = renderedPages(join(folder, "working.pdf"), folder);
+            const wanted = [...shown.split(/\s+/).filter((word) => word !== ""), ...steps];
+            const missing = wanted.filter((word) => !findPrinted(words, word)?.every((printed) =>
+                inked(pages[printed.page], printed.box)));
+            assert.deepEqual(missing, []);
+        }
+    } finally {
+        await rm(folder, { recursive: true, force: true });
+    }
 });
 
 // Another pane that ran and ran again leaves this pane's picture whole.

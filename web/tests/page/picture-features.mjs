@@ -3,7 +3,7 @@
 // tapped point shows its coordinates.
 import assert from "node:assert/strict";
 import { test } from "node:test";
-import { act, open, pageErrors, paneState, pictureLayout, readyToType, session, showResult } from "./browser.mjs";
+import { act, open, openWorking, pageErrors, paneState, pictureLayout, readyToType, session, showResult } from "./browser.mjs";
 import { pictureCases } from "./cases.mjs";
 import { boxToPoints, checkLayout, checkPicture } from "./checks.mjs";
 import { expected } from "./native.mjs";
@@ -23,8 +23,8 @@ test(`${program}, the picture with larger text`, { timeout }, async () => {
 });
 
 // With the browser's default text at 32 px on a phone, each picture keeps
-// two ticks or more on each axis, nothing in it is cut off, and the page
-// does not scroll sideways.
+// two ticks or more on each axis, nothing in it or in the working under it
+// is cut off, and the page does not scroll sideways.
 test(`${program}, the pictures with the browser's text at 32 px`, { timeout: 4 * timeout }, async () => {
     const problems = [];
     for (const result of pictureCases[program]) {
@@ -38,6 +38,14 @@ test(`${program}, the pictures with the browser's text at 32 px`, { timeout: 4 *
                       ...cut.map((label) => `${result.name}: "${label.text}" is cut off`));
         if (state.pageWidth > 360) {
             problems.push(`${result.name}: the page is ${state.pageWidth} px wide`);
+        }
+        // The working, open, still reads: nothing of it beyond the screen.
+        const working = await openWorking(pane);
+        const wide = await working.evaluate((details) => Math.max(document.documentElement.scrollWidth,
+                                                                  ...Array.from(details.querySelectorAll(".steps > *"),
+                                                                                (part) => part.getBoundingClientRect().right)));
+        if (wide > 360) {
+            problems.push(`${result.name}: the working reaches ${Math.round(wide)} px`);
         }
     }
     assert.deepEqual([...problems, ...await pageErrors()], []);

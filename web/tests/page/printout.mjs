@@ -22,7 +22,7 @@ export function printedWords(file) {
             continue;
         }
         const [left, top, right, bottom] = ["xMin", "yMin", "xMax", "yMax"]
-            .map((name) => Number(attributes.match(new RegExp(`${name}="([\\d.]+)"`))[1]) * resolution / 72);
+            .map((name) => Number(attributes.match(new RegExp(`${name}="([-+\\d.e]+)"`))[1]) * resolution / 72);
         words.push({ page, text: unescaped(text), box: { left, top, right, bottom } });
     }
     return words;
@@ -52,4 +52,29 @@ export function inked(page, box) {
         }
     }
     return false;
+}
+
+// Where `word` is printed among `words`, from the index `from` on: the
+// printed words that make it, one, or more where it wraps, each on a line
+// below the piece before (a table's cell wraps its line after the next
+// cells' words); or none.
+export function findPrinted(words, word, from = 0) {
+    for (let i = from; i < words.length; i += 1) {
+        if (words[i].text === "" || !word.startsWith(words[i].text)) {
+            continue;
+        }
+        const pieces = [words[i]];
+        let made = words[i].text;
+        for (let j = i + 1; j < words.length && made !== word; j += 1) {
+            if (word.startsWith(made + words[j].text) && words[j].text !== "" &&
+                words[j].box.top > pieces.at(-1).box.top) {
+                pieces.push(words[j]);
+                made += words[j].text;
+            }
+        }
+        if (made === word) {
+            return pieces;
+        }
+    }
+    return null;
 }

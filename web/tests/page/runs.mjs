@@ -1,17 +1,20 @@
 // The page tests' tables, run: each case typed into the pane at a phone's
-// and a desktop's width, each link, and each result's picture at three
-// widths, in both colour schemes and both languages.
+// and a desktop's width, each link, and each result's picture and working
+// at three widths, in both colour schemes and both languages.
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import { join } from "node:path";
-import { accessibilityProblems, act, downloaded, open, pageErrors, paneState, pictureLayout, readyToType, session,
-         settled, showResult } from "./browser.mjs";
-import { brokenLinks, cases, links, pictureCases, screens, widths } from "./cases.mjs";
+import { accessibilityProblems, act, downloaded, open, openWorking, pageErrors, paneState, pictureLayout, readyToType,
+         session, settled, showResult } from "./browser.mjs";
+import { loadProgram } from "../../page/programs.js";
+import { readResult } from "../../page/results.js";
+import { brokenLinks, cases, links, pictureCases, screens, widths, workingCases } from "./cases.mjs";
 import { checkLayout, checkOutcome } from "./checks.mjs";
 import { expected, firstPrompt } from "./native.mjs";
 import { engine, program, screenshots } from "./setup.mjs";
 
 const timeout = 60_000;
+const programModule = await loadProgram(program);
 
 for (const width of widths) {
     for (const testCase of cases[program]) {
@@ -101,9 +104,7 @@ for (const language of ["cs", "en"]) {
 
 // The notes in the page's language: the English page's have no Czech
 // letters, and say what they explain in English.
-const english = { "1414.213562": /single precision/, "3037000499.976050": /single precision/,
-                  "3037000499.98": /single precision/, "-0.000": /means zero/, nan: /not a number/,
-                  "-0.00124": /negative angle/ };
+const english = { "-0.000": /means zero/, nan: /not a number/, "-0.00124": /negative angle/ };
 
 // The colour scheme outermost: an engine that takes it as the browser starts
 // starts once for each.
@@ -153,6 +154,71 @@ for (const colorScheme of ["light", "dark"]) {
                 assert.deepEqual([...problems, ...await pageErrors()], []);
             });
         }
+    }
+}
+
+// The working under each result of its table, in both languages, at three
+// widths, light and dark: it shows the printed digits of the native
+// program's run, nothing of it is cut off or scrolls sideways, the English
+// one says nothing in Czech, and axe-core finds no violation with it open.
+for (const colorScheme of ["light", "dark"]) {
+    for (const [screen, language] of screens.flatMap((s) => [[s, "cs"], [s, "en"]])) {
+        test(`${program}, the working of each input, ${screen.width} px, ${colorScheme}, ${language}`,
+             { timeout: 3 * timeout }, async () => {
+            const pane = await open(screen.width, "", { height: screen.height, colorScheme, language });
+            await readyToType(pane);
+            const problems = [];
+            for (const [run, keys] of workingCases[program].entries()) {
+                // This run's end: after a run's, the next starts as the keys
+                // are sent, with a line `$ NAME` of its own.  (The working's
+                // summary may have the focus: back to the terminal.)
+                await pane.locator("[data-testid=terminal]").click();
+                await act(session.page, pane, [keys], screen.width);
+                await session.page.waitForFunction(([name, runs]) => {
+                    const section = document.querySelector(`section[data-program="${name}"]`);
+                    return section.dataset.state === "ended" &&
+                        (section.querySelector(".transcript").textContent.match(/^\$ /gm) ?? []).length === runs;
+                }, [program, run]);
+                const working = await openWorking(pane);
+                const { last } = expected({ runs: [{ keys: [keys] }] });
+                const result = readResult(programModule, last.shown, last.typed);
+                const printed = result.vertices === undefined
+                    ? [result.modulus.text, ...(result.angle === undefined ? [] : [result.angle.text])]
+                    : result.vertices.slice(1).map((v) => `[${v.x.text}, ${v.y.text}]`);
+                const shown = await working.evaluate((details) => {
+                    const box = details.getBoundingClientRect();
+                    const steps = details.querySelector(".steps");
+                    // What shows: not what is left to screen readers alone,
+                    // clipped away.
+                    const shows = (part) => {
+                        for (let node = part; node !== details; node = node.parentElement) {
+                            if (getComputedStyle(node).clipPath !== "none") {
+                                return false;
+                            }
+                        }
+                        return true;
+                    };
+                    const cut = [...steps.querySelectorAll("*")]
+                        .filter((part) => shows(part) && part.getBoundingClientRect().right > box.right + 0.5);
+                    // The text that the eye reads: the symbols, not what a
+                    // screen reader says for them.
+                    const copy = steps.cloneNode(true);
+                    copy.querySelectorAll(".said").forEach((said) => said.remove());
+                    return { text: copy.textContent, cut: cut.length, pageWidth: document.documentElement.scrollWidth };
+                });
+                const input = keys.trim().replace(/\n/g, " ");
+                problems.push(...printed.filter((digits) => !shown.text.includes(digits))
+                    .map((digits) => `${input}: the working does not show ${digits}`));
+                if (shown.cut > 0 || shown.pageWidth > screen.width) {
+                    problems.push(`${input}: ${shown.cut} parts of the working are cut off, the page is ${shown.pageWidth} px wide`);
+                }
+                if (language === "en" && /[ěščřžýáíéůúň]/i.test(shown.text)) {
+                    problems.push(`${input}: the English working says "${shown.text}"`);
+                }
+            }
+            problems.push(...await accessibilityProblems());
+            assert.deepEqual([...problems, ...await pageErrors()], []);
+        });
     }
 }
 

@@ -3,8 +3,9 @@
 // after a mouse selection, and an input method's Enter.
 import assert from "node:assert/strict";
 import { test } from "node:test";
-import { act, open, pageErrors, readyToType, session, settled } from "./browser.mjs";
-import { cases } from "./cases.mjs";
+import { texts } from "../../page/texts.js";
+import { accessibilityProblems, act, open, openWorking, pageErrors, readyToType, session, settled, showResult } from "./browser.mjs";
+import { cases, pictureCases } from "./cases.mjs";
 import { expected, firstPrompt } from "./native.mjs";
 import { program } from "./setup.mjs";
 
@@ -48,6 +49,34 @@ for (const language of ["cs", "en"]) {
             .filter((tick) => tick.getAttribute("aria-hidden") !== "true").length);
         assert.equal(unhidden, 0);
         assert.deepEqual(await pageErrors(), []);
+    });
+}
+
+// The working reads sensibly: each of its symbols is hidden from a screen
+// reader, which says its words instead, in the page's language ("square
+// root of 25", not "radical 25"); Chromium's accessibility tree has them
+// so, with no symbol.
+for (const language of ["cs", "en"]) {
+    test(`${program}, the working heard, ${language}`, { timeout }, async () => {
+        const pane = await showResult(1280, pictureCases[program][0].keys, { language });
+        const working = await openWorking(pane);
+        const symbols = await working.evaluate((details) => Array.from(details.querySelectorAll(".steps [aria-hidden=true]"),
+                                                                       (symbol) => [symbol.textContent, symbol.nextElementSibling?.className]));
+        assert.ok(symbols.length > 0);
+        assert.deepEqual(symbols.filter(([, next]) => next !== "said"), []);
+        const { math } = texts[language];
+        const heard = `${math.root} ${program === "dizidarodaz" ? "2/2" : "25"}`;
+        const read = await working.evaluate((details) => {
+            const copy = details.querySelector(".steps").cloneNode(true);
+            copy.querySelectorAll("[aria-hidden=true]").forEach((symbol) => symbol.remove());
+            return copy.textContent;
+        });
+        assert.ok(read.includes(heard), read);
+        if (session.engine.accessibleText !== undefined) {
+            const tree = await session.engine.accessibleText(`section[data-program="${program}"] .working .steps`);
+            assert.ok(tree.includes(heard) && !/[√²≈°]/.test(tree), tree);
+        }
+        assert.deepEqual([...await accessibilityProblems(), ...await pageErrors()], []);
     });
 }
 

@@ -2,28 +2,9 @@
 // page's language.
 import assert from "node:assert/strict";
 import { test } from "node:test";
-import { exactModulus } from "../../page/notes.js";
 import { picture, programs, resultOf } from "./pictures.mjs";
 
 const notes = (program, output, typed, code = "en") => programs[program].notes(resultOf(program, output, typed), code);
-
-test("the exact modulus, in integers", () => {
-    assert.equal(exactModulus("1000", "1000", 6), "1414.213562");
-    assert.equal(exactModulus("2147483647", "2147483647", 2), "3037000498.56");
-    assert.equal(exactModulus("-2147483648", "-2147483648", 6), "3037000499.976050");
-    assert.equal(exactModulus("3", "4", 6), "5.000000");
-    assert.equal(exactModulus("0", "0", 2), "0.00");
-});
-
-test("single precision is explained where the digits differ from the exact value", () => {
-    const [note] = notes("cmodulus", "|1000 + 1000i| = 1414.213623.", "1000 1000");
-    assert.match(note, /1414\.213623/);
-    assert.match(note, /1414\.213562/);
-    assert.deepEqual(notes("cmodulus", "|3 + 4i| = 5.000000.", "3 4"), []);
-    const [trigNote] = notes("trigform", "2147483647+i*2147483647 = 3037000448.00*(cos(45.00)+i*sin(45.00))",
-                             "2147483647 2147483647");
-    assert.match(trigNote, /3037000498\.56/);
-});
 
 test("a minus zero is explained, a small negative number is not", () => {
     const octagon = "A [10, 0]\nB [7.071, 7.071]\nC [0.000, 10.000]\nD [-7.071, 7.071]\n" +

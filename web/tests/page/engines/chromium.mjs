@@ -72,6 +72,27 @@ export async function launch({ onError, onRequest, onLeaving = () => {}, offline
                                                                  selectionEnd: text.length }),
         mouse: (kind, x, y) => (kind === "move" ? page.mouse.move(x, y) : page.mouse[kind]()),
         screenshot: (path, clip) => page.screenshot({ path, clip }),
+        // What Chromium's accessibility tree holds as text under the element
+        // of `selector`, in order, its pieces a blank apart (the tree trims
+        // each): what a screen reader reads there.
+        async accessibleText(selector) {
+            const { root } = await cdp.send("DOM.getDocument", { depth: 0 });
+            const { nodeId } = await cdp.send("DOM.querySelector", { nodeId: root.nodeId, selector });
+            const { node } = await cdp.send("DOM.describeNode", { nodeId });
+            const { nodes } = await cdp.send("Accessibility.getFullAXTree");
+            const byId = new Map(nodes.map((ax) => [ax.nodeId, ax]));
+            const texts = [];
+            const walk = (ax) => {
+                if (ax.role?.value === "StaticText" && !ax.ignored) {
+                    texts.push(ax.name?.value ?? "");
+                }
+                for (const child of ax.childIds ?? []) {
+                    walk(byId.get(child));
+                }
+            };
+            walk(nodes.find((ax) => ax.backendDOMNodeId === node.backendNodeId));
+            return texts.join(" ").replace(/\s+/g, " ");
+        },
         // The page printed, as a PDF on A4, without the backgrounds, as
         // browsers print by default.
         pdf: (path) => page.pdf({ path, format: "A4" }),
