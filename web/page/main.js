@@ -1,21 +1,17 @@
-// The page's start-up: a pane for each program (pane.js) with its module
-// (programs.js), the language switch, the programs compiled when the
-// browser is idle, the service worker of the served site, the links
-// that type a pane's input, and a question before leaving the page where
-// that would lose work.
+// The page's start-up: a pane for each program (pane.js), the language
+// switch, the programs started, the service worker of the served site, the links that type a pane's input, and a
+// question before leaving the page where that would lose work.
 import { Language } from "./language.js";
 import { parseLink } from "./links.js";
 import { Pane } from "./pane.js";
-import { loadProgram } from "./programs.js";
 import { workerAddress } from "./worker-address.js";
 
-function start(sections, programs) {
+function start(sections) {
     const language = new Language();
     const panes = new Map();
-    sections.forEach((section, i) => {
-        const pane = new Pane(section, language, programs[i]);
-        panes.set(pane.name, pane);
-    });
+    for (const section of sections) {
+        panes.set(section.dataset.program, new Pane(section, language, section.dataset.program));
+    }
 
     // A link that the page cannot follow, which the page says why it does
     // not (links.js), under its introduction.
@@ -52,11 +48,10 @@ function start(sections, programs) {
         update.querySelector("button").textContent = t.loadUpdate;
     });
 
-    // The programs that no one has used yet are compiled when the browser is
-    // idle, each on its own.
-    const whenIdle = window.requestIdleCallback ?? ((callback) => setTimeout(callback, 0));
+    // The programs, compiled once as they arrive (runner.js), each start at
+    // once, so that their prompts show as soon as they can.
     for (const pane of panes.values()) {
-        whenIdle(() => pane.runner.load());
+        pane.runner.load();
     }
 
     // Served from a web site, the page keeps working offline after the first
@@ -101,6 +96,4 @@ function start(sections, programs) {
     followLink();
 }
 
-const sections = [...document.querySelectorAll("section[data-program]")];
-Promise.all(sections.map((section) => loadProgram(section.dataset.program)))
-    .then((programs) => start(sections, programs));
+start([...document.querySelectorAll("section[data-program]")]);

@@ -1,23 +1,25 @@
 // A pane of the page, <section data-program="NAME">: it wires its
 // program's runs (runner.js) to its terminal (terminal.js), its status and
 // the view of the latest result (result-view.js) and its working
-// (working.js), in the visitor's language (language.js).
+// (working.js), in the visitor's language (language.js).  What only a
+// result needs, the program's module (programs.js) and the views, the
+// pane loads once its first prompt shows, so that nothing of it holds the
+// prompts back.
 import { interruptedStatus } from "../wasi/program-run.js";
 import { Announcer } from "./announcer.js";
 import { copyText } from "./clipboard.js";
 import { linkTo } from "./links.js";
 import { readResult } from "./results.js";
-import { ResultView } from "./result-view.js";
 import { Runner } from "./runner.js";
 import { Status } from "./status.js";
+import { defaultLanguage } from "./texts.js";
 import { Terminal } from "./terminal.js";
-import { WorkingView } from "./working.js";
 
 // Copy: the transcript, and the working where it is open, to the
 // clipboard, or, where the browser lets no page copy, the transcript
 // selected for the visitor to copy.
 async function copyTranscript(terminal, working, status) {
-    const text = working.text === null ? terminal.text : `${terminal.text}\n\n${working.text}`;
+    const text = (working?.text ?? null) === null ? terminal.text : `${terminal.text}\n\n${working.text}`;
     if (await copyText(text)) {
         status.notice((t) => t.copied);
     } else {
@@ -41,13 +43,12 @@ async function copyLink(event, link, status) {
 
 // The pane's parts' words, in the words `t` of the visitor's language.
 function nameParts(pane, t) {
-    pane.help.textContent = pane.program.words[pane.language.code].description;
     pane.terminal.label(t.input(pane.name));
     pane.stop.textContent = t.stop;
     pane.again.textContent = t.runAgain;
     pane.copy.textContent = t.copy;
     pane.link.textContent = t.link;
-    pane.view.download.textContent = t.downloadPicture;
+    pane.download.textContent = t.downloadPicture;
 }
 
 export class Pane {
@@ -59,14 +60,15 @@ export class Pane {
     // load; the first describes the line, which the visitor hears there.
     #inUse = false;
 
-    // The pane `section` of `program` (its module, programs.js), in
-    // `language`.
-    constructor(section, language, program) {
+    #results = null;  // the program's module and the views of its results, once loaded
+
+    // The pane `section` of the program `name`, in `language`.
+    constructor(section, language, name) {
         this.section = section;
         this.language = language;
-        this.program = program;
-        this.name = program.name;
+        this.name = name;
         const part = (name) => section.querySelector(`.${name}`);
+        this.download = part("download");
         this.announcer = new Announcer(section, language);
         this.status = new Status(section, language, this.announcer);
         Object.assign(this, { help: part("help"), stop: part("stop"), again: part("run-again"),
@@ -97,9 +99,6 @@ export class Pane {
             notLoaded: (error) => this.status.failed(typeof WebAssembly !== "object" ? (t) => t.status.noWebAssembly
                 : (t) => t.status.notLoaded(this.name, error.message), error),
         });
-        this.view = new ResultView(section, program);
-        this.working = new WorkingView(section, program,
-                                       () => ({ transcript: this.terminal.text, picture: this.view.pictureFile }));
         for (const event of ["focusin", "pointerdown"]) {
             this.terminal.element.addEventListener(event, () => {
                 this.#inUse = true;
@@ -129,7 +128,7 @@ export class Pane {
             this.#resultKept = true;
             copyLink(event, this.link, this.status);
         });
-        for (const download of [this.view.download, this.working.download]) {
+        for (const download of [this.download, part("download-working")]) {
             download.addEventListener("click", () => { this.#resultKept = true; });
         }
         // The line exists from now on, and keeps what is typed: a click on
@@ -147,14 +146,42 @@ export class Pane {
         return this.terminal.line.value !== "" || (this.runner.running && !this.runner.fresh) || !this.#resultKept;
     }
 
-    // Every text of the pane, in the visitor's language.
+    // The program's module and the views of its results, loaded once; a
+    // load that fails (the network gone, the page left) is made again
+    // when next they are needed.
+    #loadResults() {
+        this.#results ??= import("./result-parts.js")
+            .then(async ({ loadProgram, ResultView, WorkingView }) => [await loadProgram(this.name), ResultView, WorkingView])
+            .then(([program, ResultView, WorkingView]) => {
+                this.program = program;
+                this.view = new ResultView(this.section, program);
+                this.working = new WorkingView(this.section, program,
+                                               () => ({ transcript: this.terminal.text, picture: this.view.pictureFile }));
+            }, (error) => {
+                this.#results = null;
+                throw error;
+            });
+        return this.#results;
+    }
+
+    // Every text of the pane, in the visitor's language: the program's
+    // description and its result's words once its module is there (the
+    // page holds the description in its default language).
     translate() {
         const t = this.language.words();
         nameParts(this, t);
         this.status.translate();
-        if (this.result !== undefined) {
-            this.view.show(this.result, this.language.code);
-            this.working.show(this.result, this.language.code);
+        if (this.program !== undefined || this.language.code !== defaultLanguage) {
+            this.#loadResults().then(() => {
+                const { code } = this.language;
+                this.help.textContent = this.program.words[code].description;
+                if (this.result !== undefined) {
+                    this.view.show(this.result, code);
+                    this.working.show(this.result, code);
+                }
+            }, () => {
+                // Words that stay as they were until a result brings them.
+            });
         }
     }
 
@@ -201,6 +228,9 @@ export class Pane {
     }
 
     #waiting() {
+        this.#loadResults().catch(() => {
+            // Loaded again for the result.
+        });
         this.status.set("waiting", (t) => t.status.waiting);
         const prompt = this.announcer.unannounced;
         if (this.#inUse) {
@@ -220,8 +250,14 @@ export class Pane {
 
     // A run ended; `more` runs follow at once, with what was typed ahead,
     // and only the last of them shows its picture at once and brings it
-    // into view.
-    #ended({ status, stdout, stderr, input, more }) {
+    // into view.  Its result is read once the program's module is there.
+    async #ended({ status, stdout, stderr, input, more }) {
+        try {
+            await this.#loadResults();
+        } catch (error) {
+            this.status.failed((t) => t.status.notLoaded(this.name, error.message), error);
+            return;
+        }
         const t = this.language.words();
         if (status === interruptedStatus) {
             this.announcer.say(t.status.interrupted());

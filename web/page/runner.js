@@ -52,8 +52,8 @@ export class Runner {
     // The program `name`, which tells `handlers` how its runs go:
     // started(), written(stream, text), waiting(), ended(outcome) with
     // { status, stdout, stderr, input, more }, where `more` says that
-    // another run follows at once with what was typed ahead, failed(error),
-    // and notLoaded(error).
+    // another run follows at once with what was typed ahead, which may
+    // return a promise of its end, failed(error), and notLoaded(error).
     constructor(name, handlers) {
         this.name = name;
         this.handlers = handlers;
@@ -141,15 +141,16 @@ export class Runner {
         this.#run?.interrupt();
     }
 
-    #ended(run, status, { stdout, stderr }) {
+    // The run ended: the next starts with what was typed ahead, as at a
+    // terminal, once the pane has taken this one's end (ended() may take a
+    // moment: a promise), unless Ctrl-C took what was typed ahead meanwhile.
+    async #ended(run, status, { stdout, stderr }) {
         this.#run = null;
         if (status !== interruptedStatus) {
             this.#typedAhead.unshift(...run.unread);
         }
-        const more = this.#typedAhead.length > 0;
-        this.handlers.ended({ status, stdout, stderr, input: run.input, more });
-        // What was typed ahead goes on at once, as at a terminal.
-        if (more) {
+        await this.handlers.ended({ status, stdout, stderr, input: run.input, more: this.#typedAhead.length > 0 });
+        if (this.#typedAhead.length > 0) {
             this.start();
         }
     }

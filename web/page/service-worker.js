@@ -28,12 +28,14 @@ self.addEventListener("activate", (event) => {
 });
 
 // The kept file where there is one (the page's address with or without
-// index.html), the network for anything else.
+// index.html), the network for anything else, or where the cache cannot
+// be read (a newer worker's may have taken its place).
 self.addEventListener("fetch", (event) => {
     if (event.request.method !== "GET") {
         return;
     }
     event.respondWith(caches.open(cacheName)
         .then((cache) => cache.match(event.request, { ignoreSearch: true }))
+        .catch(() => undefined)
         .then((kept) => kept ?? fetch(event.request)));
 });

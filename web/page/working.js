@@ -124,6 +124,9 @@ export class WorkingView {
         this.download = this.element.querySelector(".download-working");
         this.element.open = stored.get() === "open";
         this.element.addEventListener("toggle", () => stored.set(this.element.open ? "open" : "closed"));
+        // The file made as it is asked for, before the browser follows the
+        // link: the working of many results is drawn, and few downloaded.
+        this.download.addEventListener("click", () => this.#offer());
         // On paper the working is there, open.
         let closed = false;
         window.addEventListener("beforeprint", () => {
@@ -145,10 +148,10 @@ export class WorkingView {
         this.summary.textContent = texts[code].working.summary;
         this.download.textContent = texts[code].working.download;
         const drawing = ++this.#drawn;
+        this.download.hidden = true;
         if (result === null) {
             this.#steps = [];
             this.steps.replaceChildren();
-            offerDownload(this.download, null);
             return;
         }
         workingMath().then((math) => {
@@ -162,11 +165,16 @@ export class WorkingView {
         const t = texts[this.#code];
         this.#steps = this.program.working(this.#result, math, t.working, this.#code);
         this.steps.replaceChildren(...this.#steps.map((step) => stepNode(step, t.math)));
+        this.download.hidden = false;
+        this.element.dataset.ready = "true";
+    }
+
+    // The working's file, on its link.
+    #offer() {
         const { transcript, picture } = this.sources();
         offerDownload(this.download, this.#result, workingFile({ program: this.program.name, code: this.#code,
                                                                  transcript, picture, steps: this.steps.outerHTML }),
                       "text/html", "html");
-        this.element.dataset.ready = "true";
     }
 
     // The working as plain text, while it is open; else none.

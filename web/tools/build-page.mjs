@@ -11,8 +11,10 @@
 // the pictures' parts (picture/style.js) written in, both minified.
 //   - The site: index.html with the script, the style and the programs as
 //     files beside it, each named after its contents (page.HASH.js), so
-//     that a page loads only the files that it was built with, and a
-//     service worker that keeps every file for offline use.  The files of
+//     that a page loads only the files that it was built with, the script
+//     in parts, those that the page needs only after its first prompts
+//     loaded then, and a service worker that keeps every file for offline
+//     use.  The files of
 //     an earlier build go.  Beside each file its compressed copies,
 //     FILE.br and FILE.gz, for a host that sends them.  site-files.txt,
 //     beside the site, lists the site's files.
@@ -43,7 +45,7 @@ const project = basename(singleFile, ".html");
 // WebAssembly, as they were when import maps came.
 const target = ["chrome92", "edge92", "firefox108", "safari16"];
 
-async function bundle(options) {
+async function bundled(options) {
     const result = await build({
         bundle: true,
         minify: true,
@@ -57,11 +59,70 @@ async function bundle(options) {
     if (result.warnings.length > 0) {
         throw new Error(`esbuild warned: ${result.warnings.map((warning) => warning.text).join("; ")}`);
     }
-    return result.outputFiles[0].text;
+    return result;
 }
+const bundle = async (options) => (await bundled(options)).outputFiles[0].text;
 
 const licence = `/* The page of ${project} (MIT licence): see the licence beside this file. */`;
-const script = await bundle({ entryPoints: [join(sources, "page", "main.js")], format: "esm", banner: { js: licence } });
+const entry = { entryPoints: { page: join(sources, "page", "main.js") }, format: "esm", banner: { js: licence } };
+// The single file's script, whole.
+const script = await bundle(entry);
+
+// The site's script in parts: the page's, and each part that it imports
+// only when it needs it (the programs' modules, the pictures and the
+// working, after the first prompts), each named after its contents, which
+// hold the names of the parts that they import: so the parts that import
+// none are named first.  The parts that the page's own imports at once
+// are preloaded with it.
+async function scriptParts() {
+    // The programs' modules imported at once by what needs them, rather
+    // than one by one by their names (page/programs.js), so that they come
+    // in one part with the rest that a result needs, not each in parts of
+    // its own, which would weigh more.
+    const programsAtOnce = {
+        name: "programs-at-once",
+        setup(build) {
+            build.onLoad({ filter: /[\\/]page[\\/]programs\.js$/ }, () => ({
+                resolveDir: join(sources, "page"),
+                contents: [...programs.map((name, i) => `import * as program${i} from "../programs/${name}.js";`),
+                           `const modules = { ${programs.map((name, i) => `${JSON.stringify(name)}: program${i}`).join(", ")} };`,
+                           "export async function loadProgram(name) { return { name, ...modules[name] }; }"].join("\n"),
+            }));
+        },
+    };
+    const { outputFiles, metafile } = await bundled({ ...entry, splitting: true, outdir: "/parts", metafile: true,
+                                                      chunkNames: "[name]-[hash]", plugins: [programsAtOnce] });
+    const texts = Object.fromEntries(outputFiles.map((file) => [basename(file.path), file.text]));
+    const imports = Object.fromEntries(Object.entries(metafile.outputs).map(([path, { imports: used }]) =>
+        [basename(path), used.map((use) => ({ file: basename(use.path), now: use.kind === "import-statement" }))]));
+    const names = {};
+    while (Object.keys(names).length < Object.keys(texts).length) {
+        const before = Object.keys(names).length;
+        for (const [file, text] of Object.entries(texts)) {
+            if (!(file in names) && imports[file].every(({ file: used }) => used in names)) {
+                texts[file] = imports[file].reduce((named, { file: used }) => named.replaceAll(`"./${used}"`, `"./${names[used]}"`),
+                                                   text);
+                names[file] = contentName(file.replace(/-[A-Z0-9]+\.js$/, ".js"), texts[file]);
+            }
+        }
+        if (Object.keys(names).length === before) {
+            throw new Error("the script's parts import one another in a circle");
+        }
+    }
+    const atOnce = new Set();
+    const follow = (file) => {
+        for (const { file: used, now } of imports[file]) {
+            if (now && !atOnce.has(names[used])) {
+                atOnce.add(names[used]);
+                follow(used);
+            }
+        }
+    };
+    follow("page.js");
+    return { entry: names["page.js"], atOnce: [...atOnce],
+             files: Object.fromEntries(Object.entries(texts).map(([file, text]) => [names[file], text])) };
+}
+const parts = await scriptParts();
 const style = await bundle({
     stdin: { contents: `${styleSheet()}\n${await readFile(join(sources, "page", "style.css"), "utf8")}`,
              loader: "css", resolveDir: join(sources, "page") },
@@ -88,7 +149,7 @@ const wasm = await readFile(programsModule);
 
 // Text written into a <script> element ends it at "</script", and into a
 // <style> element at "</style"; esbuild writes none, and this makes sure.
-for (const [name, text] of [["script", script], ["style", style]]) {
+for (const [name, text] of [["script", script], ["style", style], ...Object.values(parts.files).map((part) => ["script", part])]) {
     if (new RegExp(`</${name}`, "i").test(text)) {
         throw new Error(`the bundled ${name} holds its end tag`);
     }
@@ -106,21 +167,22 @@ function page(head, body, site) {
 
 // The served site: the files named after their contents, then the page
 // that names them, and its worker, which keeps them all.
-const named = Object.fromEntries([["page.js", script], ["style.css", style], ["programs.wasm", wasm]]
+const named = Object.fromEntries([["style.css", style], ["programs.wasm", wasm]]
     .map(([name, contents]) => [name, { file: contentName(name, contents), contents }]));
 const siteFiles = {
     "index.html": page([
         '<meta name="service-worker" content="service-worker.js">',
-        `<link rel="stylesheet" href="${named["style.css"].file}">`,
-        `<script type="module" src="${named["page.js"].file}"></script>`,
-        // The programs compiled as they arrive, while the page's script
-        // does (runner.js takes them), where the browser can: after the
-        // style sheet, which holds this script back, so that the page's
-        // own script comes first on a slow network.
+        // The programs compiled as they arrive, while the page's script and
+        // style do (runner.js takes them), where the browser can: before
+        // the style sheet, which would hold this script back.
         `<meta name="programs" content="${named["programs.wasm"].file}">`,
         `<script>${(await readFile(join(sources, "page", "programs-early.js"), "utf8")).replace(/^\/\/.*\n/gm, "").trim()}</script>`,
+        `<link rel="stylesheet" href="${named["style.css"].file}">`,
+        `<script type="module" src="${parts.entry}"></script>`,
+        ...parts.atOnce.map((file) => `<link rel="modulepreload" href="${file}">`),
     ].join("\n"), "", true),
     ...Object.fromEntries(Object.values(named).map(({ file, contents }) => [file, contents])),
+    ...parts.files,
 };
 const { kept, cacheName } = serviceWorkerFiles(project, siteFiles);
 siteFiles["service-worker.js"] = (await readFile(join(sources, "page", "service-worker.js"), "utf8"))

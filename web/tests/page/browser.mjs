@@ -106,13 +106,20 @@ export async function open(width, hash = "", { height = 900, language = defaultL
     if (!(settings.javaScript ?? usual.javaScript)) {
         return page.locator(`section[data-program="${program}"]`);
     }
+    // A page that this reloads may report a load that its leaving cut
+    // short (what it fetches after its first prompt): that is the page
+    // left, not the test's.
+    const reload = async () => {
+        await page.reload();
+        session.errors.length = 0;
+    };
     const started = () => page.waitForFunction(() => document.querySelector(".typed") !== null);
     await started();
     // The working closed, as a first visit has it, whatever a test before
     // left open.
     if (await page.evaluate(() => localStorage.getItem("working") !== null)) {
         await page.evaluate(() => localStorage.removeItem("working"));
-        await page.reload();
+        await reload();
         await started();
     }
     for (let stores = 0; stores < 3; stores += 1) {
@@ -120,7 +127,7 @@ export async function open(width, hash = "", { height = 900, language = defaultL
             break;
         }
         await page.evaluate((code) => localStorage.setItem("language", code), language);
-        await page.reload();
+        await reload();
         await started();
     }
     const lang = await page.locator("html").getAttribute("lang");

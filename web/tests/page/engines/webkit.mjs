@@ -229,10 +229,23 @@ export async function launch({ offline }) {
             await sequence.perform();
         },
         type: (text) => actions().sendKeys(text).perform(),
+        // A move that the driver fails with an error of its own, with no
+        // words (as its navigations, on a busy machine), is made again: a
+        // pointer moved twice to one place is there once.  A press is not,
+        // which might then count twice.
         async mouse(kind, x, y) {
             const sequence = { move: () => actions().move({ x: Math.round(x), y: Math.round(y), origin: Origin.VIEWPORT }),
                                down: () => actions().press(Button.LEFT), up: () => actions().release(Button.LEFT) };
-            await sequence[kind]().perform();
+            for (let attempt = 1; ; attempt += 1) {
+                try {
+                    await sequence[kind]().perform();
+                    return;
+                } catch (error) {
+                    if (kind !== "move" || attempt === 3 || error.name !== "WebDriverError" || error.message !== "") {
+                        throw error;
+                    }
+                }
+            }
         },
         async screenshot(path) {
             writeFileSync(path, Buffer.from(await driver.takeScreenshot(), "base64"));
